@@ -378,7 +378,7 @@ TEST_F(FreeCellTest, AfterTheWinUndoIsOffAndNothingIsAsked) {
 TEST_F(FreeCellTest, ColumnsReachTheBottomAndTheWidthStaysFixed) {
     game->Resize(700);
     EXPECT_EQ(Column(8).Height, 700 - 148);
-    EXPECT_TRUE(game->Layout().fixedWidth);
+    EXPECT_TRUE(game->Layout().FixedWidth());
     EXPECT_EQ(game->Layout().minimumHeight, 480);
     Open(FreeCellSmallLayout());
     game->Resize(500);

@@ -5,7 +5,7 @@ namespace {
 constexpr const char* kInitialCaption = "Free Cell";
 
 GameLayout MakeLargeLayout() {
-    GameLayout layout{CZ_LARGE, 776, 541, "FreeCell", {}, 148, true, 480, kInitialCaption};
+    GameLayout layout{CZ_LARGE, 776, 541, "FreeCell", {}, 148, WindowSizing::FixedWidth, 480, kInitialCaption};
     layout.rows = {
         {"FreePileView", PileRole::FreeCell, 4, 8, 88, 8, 0, 80, 125, 0.0f, 0.0f, true, true},
         {"FoundPileView", PileRole::Foundation, 4, 424, 88, 8, 0, 80, 125, 0.0f, 0.0f, true},
@@ -16,7 +16,7 @@ GameLayout MakeLargeLayout() {
 }
 
 GameLayout MakeSmallLayout() {
-    GameLayout layout{CZ_SMALL, 590, 409, "sFreeCell", {}, 109, true, 300, kInitialCaption};
+    GameLayout layout{CZ_SMALL, 590, 409, "sFreeCell", {}, 109, WindowSizing::FixedWidth, 300, kInitialCaption};
     layout.rows = {
         {"FreePileView", PileRole::FreeCell, 4, 8, 64, 8, 0, 61, 95, 0.0f, 0.0f, true, true},
         {"FoundPileView", PileRole::Foundation, 4, 331, 64, 8, 0, 61, 95, 0.0f, 0.0f, true},

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "cards/card.h"
+
 // The sound effects a game asks for; the host decides whether they wait.
 enum class Sound { Shuffle, Deal, Stock, Undo, Autoplay, AutoplayAsync, Restart };
 
@@ -26,4 +28,20 @@ public:
     virtual bool DealAnimationOn() const = 0;
     // Tells the launcher whether the latest close query let the window go.
     virtual void SetCloseAllowed(bool allowed) = 0;
+
+    // What only some games ask for; the defaults suit a host that shows none of it.
+    // An information box with an OK button.
+    virtual void Inform(const std::string& text) { (void)text; }
+    // The platform's warning beep.
+    virtual void Beep() {}
+    // The peek window: a modeless window on top of the game that shows one card face,
+    // whatever its face state. Showing it creates it on first use; a null card keeps
+    // the picture it had.
+    virtual void ShowPeek(const CardRef& card) { (void)card; }
+    virtual bool PeekShown() const { return false; }
+    virtual void HidePeek() {}
+    // The game window closes: the peek window goes with it.
+    virtual void ReleasePeek() {}
+    // The text of the table label of the layout.
+    virtual void SetTableLabel(const std::string& text) { (void)text; }
 };

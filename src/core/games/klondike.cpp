@@ -16,22 +16,30 @@ constexpr const char* kDrawThreeKey = "DrawThree";
 
 }  // namespace
 
-GameConstants KlondikeGame::KlondikeConstants() { return {"Klondike", "Klondike", 5, 52, 1007, 1}; }
+KlondikeRules KlondikeGameRules() {
+    return {{"Klondike", "Klondike", 5, 52, 1007, 1}, kColumns,     kDealingStockXOffset, kDealingStockYOffset,
+            kStockXOffset,                            kStockYOffset, std::nullopt};
+}
 
-KlondikeGame::KlondikeGame(const GameLayout& layout, GameHost& host, std::filesystem::path settingsFile)
-    : SolitaireGame(KlondikeConstants(), layout, KlondikeMenu(), host, std::move(settingsFile)),
+KlondikeGame::KlondikeGame(const KlondikeRules& rules, const GameLayout& layout, GameHost& host,
+                           std::filesystem::path settingsFile)
+    : SolitaireGame(rules.constants, layout, KlondikeMenu(), host, std::move(settingsFile)),
       stock_(Group(PileRole::Stock).front()),
       waste_(Group(PileRole::Waste).front()),
       recycle_(Group(PileRole::Recycle).front()),
       foundations_(Group(PileRole::Foundation)),
-      columns_(Group(PileRole::Tableau)) {}
+      columns_(Group(PileRole::Tableau)),
+      rules_(rules) {}
+
+KlondikeGame::KlondikeGame(const GameLayout& layout, GameHost& host, std::filesystem::path settingsFile)
+    : KlondikeGame(KlondikeGameRules(), layout, host, std::move(settingsFile)) {}
 
 // --- deal ---
 
 void KlondikeGame::Deal(bool replay, bool quiet) {
     UpdateScoreAndCaption();
     recycle_->Pile.Empty(!replay);
-    SetStockOffsets(kDealingStockXOffset, kDealingStockYOffset);
+    SetStockOffsets(rules_.dealingXOffset, rules_.dealingYOffset);
     if (replay) {
         ReplayDealtDeck(stock_->Pile);
         stock_->Repaint();
@@ -43,8 +51,8 @@ void KlondikeGame::Deal(bool replay, bool quiet) {
         stock_->Repaint();
     }
     const bool animate = Animating(quiet);
-    for (int row = 0; row < kColumns; ++row) {
-        for (int column = row; column < kColumns; ++column) {
+    for (int row = 0; row < rules_.columns; ++row) {
+        for (int column = row; column < rules_.columns; ++column) {
             const CardRef card = stock_->Pile.Top();
             stock_->Pile.RemoveCard(card);
             if (column == row) card->FaceUp = true;
@@ -56,7 +64,8 @@ void KlondikeGame::Deal(bool replay, bool quiet) {
             Play(Sound::Deal);
         }
     }
-    SetStockOffsets(kStockXOffset, kStockYOffset);
+    SetStockOffsets(rules_.stockXOffset, rules_.stockYOffset);
+    redealCount_ = 0;
     UpdateStockState();
     FinishDeal();
 }
@@ -71,15 +80,14 @@ void KlondikeGame::SetStockOffsets(float x, float y) {
 void KlondikeGame::StockClick() {
     // Once the stock has been turned, the draw mode of this deal is settled.
     MenuItem(drawThree_ ? "DrawOne1" : "DrawThree1")->Enabled = false;
-    TCardUndo& history = Undoes();
+    if (rules_.drawOneRedeals) stock_->State = RedealsUsedUp() ? FS_BLANK : FS_RECYCLE;
     if (stock_->Pile.IsEmpty()) {
-        MoveWasteBatchToRecycle();
-        history.RecordPile(recycle_, stock_, recycle_->Pile);
-        recycle_->Pile.CopyPileTo(stock_->Pile);
-        stock_->Pile.Flip();
-        recycle_->Pile.Empty(false);
-        waste_->Repaint();
-        stock_->Repaint();
+        if (RedealsUsedUp()) {
+            stock_->Repaint();
+            return;
+        }
+        ++redealCount_;
+        Recycle();
         // A recycle also turns the first cards of the new pass.
     }
     TCardPile turned;
@@ -97,10 +105,25 @@ void KlondikeGame::StockClick() {
         stock_->Repaint();
         waste_->Repaint();
     }
-    history.RecordPile(stock_, waste_, turned);
+    Undoes().RecordPile(stock_, waste_, turned);
     Play(Sound::Stock);
     RunAutoplayPass();
     UpdateStockState();
+}
+
+bool KlondikeGame::RedealsUsedUp() const {
+    return rules_.drawOneRedeals && !drawThree_ && redealCount_ >= *rules_.drawOneRedeals;
+}
+
+// The whole waste goes back into the stock face down, the earliest drawn card on top.
+void KlondikeGame::Recycle() {
+    MoveWasteBatchToRecycle();
+    Undoes().RecordPile(recycle_, stock_, recycle_->Pile);
+    recycle_->Pile.CopyPileTo(stock_->Pile);
+    stock_->Pile.Flip();
+    recycle_->Pile.Empty(false);
+    waste_->Repaint();
+    stock_->Repaint();
 }
 
 // The cards of the previous draw slide under the next one into the recycle pile.
@@ -136,7 +159,7 @@ void KlondikeGame::UpdateStockState() {
     } else {
         stock_->ShowHint = false;
         const bool cardsToTurnAgain = !waste_->Pile.IsEmpty() || !recycle_->Pile.IsEmpty();
-        stock_->State = cardsToTurnAgain ? FS_RECYCLE : FS_BLANK;
+        stock_->State = cardsToTurnAgain && !RedealsUsedUp() ? FS_RECYCLE : FS_BLANK;
     }
     stock_->Repaint();
 }
@@ -149,12 +172,21 @@ void KlondikeGame::KeyPress(char key) {
     if (key == ' ') StockClick();
 }
 
+// A stock click plays while there is a card to turn or a waste to turn again.
+std::vector<GameMove> KlondikeGame::ClickMoves() {
+    const bool wasteLeft = !waste_->Pile.IsEmpty() || !recycle_->Pile.IsEmpty();
+    if (stock_->Pile.IsEmpty() && (!wasteLeft || RedealsUsedUp())) return {};
+    return {{GameMove::Kind::Click, stock_}};
+}
+
 // --- pick-up tests ---
 
+// A face-down card is never lifted, not even from the top of a column.
 bool KlondikeGame::PickUpAllowed(TCardPileView& source) {
     const CardRef picked = source.PickedCard;
+    if (!picked->FaceUp) return false;
     if (picked == source.Pile.Top()) return true;
-    if (source.Role != PileRole::Tableau || !picked->FaceUp) return false;
+    if (source.Role != PileRole::Tableau) return false;
     return rules::RunFrom(source.Pile, source.Pile.CardIndex(picked), rules::BuildsDownAlternating);
 }
 
@@ -206,7 +238,8 @@ void KlondikeGame::FlipExposedCard(TCardPileView& pile) {
 void KlondikeGame::SendHome(TCardPileView& pile) {
     const CardRef card = pile.Pile.Top();
     if (!card) return;
-    if (TCardPileView* target = rules::FoundationFor(*card, foundations_)) {
+    TCardPileView* target = card->FaceUp ? rules::FoundationFor(*card, foundations_) : nullptr;
+    if (target != nullptr) {
         pile.Pile.RemoveCard(card);
         target->Pile.AddCard(card);
         target->Repaint();
@@ -237,24 +270,36 @@ void KlondikeGame::AutoplayPass() {
 
 // --- undo record kinds ---
 
-// One Undo takes back a move together with the card it turned over, a draw together
-// with the batch that slid under it, and a recycle or refill with the record before it.
-void KlondikeGame::UndoLatest() {
+// One Undo takes back one counted move with the records that belong to it: a draw
+// with the batch that slid under it, a recycle with its batch, a move with the card it
+// turned over and the refill it caused.
+UndoOutcome KlondikeGame::UndoLatest() {
+    TakeBackMove();
+    return {};
+}
+
+// A turned card and a refill are recorded after the move that caused them, and
+// autoplay may have slipped a move of its own in between (a waste card sent home,
+// a column card following it home and turning up the card beneath, then the refill).
+// So after either the records before are taken back in turn, until a move has gone
+// back with them, and no column is left with a face-down card on top.
+void KlondikeGame::TakeBackMove() {
     TCardUndo& history = Undoes();
     history.Peek();
     TCardPileView* source = history.LastSource;
     if (source == nullptr) return;
     if (source == history.LastTarget) {
         TakeBackTurnedCard();
-        TakeBackFollowingRecord();
+        TakeBackMove();
     } else if (source == stock_) {
         history.LastCards->Flip();
         TakeBackOneRecord();
-        TakeBackFollowingRecord();
+        TakeBackOneRecord();  // the batch that slid under the draw
     } else if (source == recycle_) {
+        if (history.LastTarget != waste_) --redealCount_;
         for (const CardRef& card : history.LastCards->Cards) card->FaceUp = true;
         TakeBackOneRecord();
-        TakeBackFollowingRecord();
+        TakeBackMove();
     } else {
         TakeBackOneRecord();
     }
@@ -265,19 +310,6 @@ void KlondikeGame::TakeBackTurnedCard() {
     TakeBackOneRecord();
     if (const CardRef top = pile->Pile.Top()) top->FaceUp = false;
     pile->Repaint();
-}
-
-// The record taken back along with another is usually that move's own partner, but
-// autoplay can slip a turned card in between (a waste card sent home, the column
-// card that followed it and the card that turned up, then the waste refilled): a
-// turned card is then turned back down, so that no card is left showing its face.
-void KlondikeGame::TakeBackFollowingRecord() {
-    Undoes().Peek();
-    if (Undoes().LastSource != nullptr && Undoes().LastSource == Undoes().LastTarget) {
-        TakeBackTurnedCard();
-        return;
-    }
-    TakeBackOneRecord();
 }
 
 void KlondikeGame::OnWin() {

@@ -1,18 +1,35 @@
 #pragma once
 
+#include <optional>
+
 #include "games/protocol.h"
 
+// Where the Klondike games part ways; everything else they play alike.
+struct KlondikeRules {
+    GameConstants constants;
+    // Columns dealt 1, 2, ... cards, the top one face up.
+    int columns;
+    // The stock view's card offsets while the deal is being laid, and in play.
+    float dealingXOffset, dealingYOffset;
+    float stockXOffset, stockYOffset;
+    // How often the waste may go back into the stock in Draw One; unlimited when
+    // absent. Draw Three never has a limit.
+    std::optional<int> drawOneRedeals;
+};
+
 // Klondike: seven columns, four foundations built up by suit, and a stock turned onto
-// the waste one or three cards at a time with unlimited redeals.
+// the waste one or three cards at a time with unlimited redeals. Double Klondike is
+// the same game with two decks and other numbers.
 class KlondikeGame : public SolitaireGame {
 public:
+    KlondikeGame(const KlondikeRules& rules, const GameLayout& layout, GameHost& host,
+                 std::filesystem::path settingsFile);
     KlondikeGame(const GameLayout& layout, GameHost& host, std::filesystem::path settingsFile);
-
-    static GameConstants KlondikeConstants();
 
     void StockClick();
     void SetDrawMode(bool drawThree);
     bool DrawThree() const { return drawThree_; }
+    int RedealCount() const { return redealCount_; }
 
     void Click(TCardPileView& view) override;
     void KeyPress(char key) override;
@@ -31,7 +48,8 @@ protected:
     void CompleteDrag(TCardPileView& source, TCardPileView& destination, const TCardPile& moving) override;
     void SendHome(TCardPileView& pile) override;
     void AutoplayPass() override;
-    void UndoLatest() override;
+    UndoOutcome UndoLatest() override;
+    std::vector<GameMove> ClickMoves() override;
     void AfterUndo() override { UpdateStockState(); }
     void OnWin() override;
     int ComputeScore() const override;
@@ -41,12 +59,14 @@ protected:
 
 private:
     int DrawCount() const { return drawThree_ ? 3 : 1; }
+    bool RedealsUsedUp() const;
+    void Recycle();
     void MoveWasteBatchToRecycle();
     void RefillWaste();
     void FlipExposedCard(TCardPileView& pile);
     void UpdateStockState();
+    void TakeBackMove();
     void TakeBackTurnedCard();
-    void TakeBackFollowingRecord();
     void SetStockOffsets(float x, float y);
 
     TCardPileView* stock_;
@@ -54,10 +74,14 @@ private:
     TCardPileView* recycle_;
     std::vector<TCardPileView*> foundations_;
     std::vector<TCardPileView*> columns_;
+    KlondikeRules rules_;
     bool drawThree_ = true;
+    int redealCount_ = 0;
 };
 
-// The two tables of the Klondike window and its popup menu.
+KlondikeRules KlondikeGameRules();
+
+// The two tables of the Klondike window; the popup menu serves Double Klondike too.
 const GameLayout& KlondikeLargeLayout();
 const GameLayout& KlondikeSmallLayout();
 MenuTable KlondikeMenu();

@@ -30,6 +30,24 @@ struct ViewRow {
     // A group split across the table (foundations at both ends of a row) continues
     // its numbering in a second row.
     int firstNumber = 1;
+    // Views that keep to the bottom edge: on resize their top becomes the client
+    // height minus this (the foundations of Forty Thieves, say).
+    std::optional<int> topFromBottom = std::nullopt;
+};
+
+// How the player may size a game's window.
+enum class WindowSizing {
+    Resizable,    // any size above the minimum height
+    FixedWidth,   // only the height changes
+    Fixed,        // one size, and no maximise button
+};
+
+// A line of text on the table itself, drawn in white on a dark table and in black
+// on a light one (Pyramid's pass label).
+struct TableLabel {
+    int left, top, width, height;
+    int fontHeight;
+    std::string text;
 };
 
 // One window's table: the same game in large or small cards.
@@ -38,12 +56,15 @@ struct GameLayout {
     int clientWidth, clientHeight;
     std::string placementSection;
     std::vector<ViewRow> rows;
-    // On resize every tableau view reaches down to the client height minus this.
+    // On resize every tableau view reaches down to the client height minus this;
+    // 0 leaves the columns as they are.
     int tableauHeightMargin;
-    // Games that hold their width fixed let the player change only the height.
-    bool fixedWidth = false;
+    WindowSizing sizing = WindowSizing::Resizable;
     int minimumHeight = 0;
     std::string initialCaption = {};
+    std::optional<TableLabel> label = std::nullopt;
+
+    bool FixedWidth() const { return sizing != WindowSizing::Resizable; }
 };
 
 // The popup menu as data, in display order.

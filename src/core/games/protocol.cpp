@@ -20,6 +20,7 @@ SolitaireGame::SolitaireGame(GameConstants constants, const GameLayout& layout, 
     BuildViews();
     history_.MenuItem = MenuItem("Undo1");
     if (history_.MenuItem) history_.MenuItem->Enabled = false;
+    history_.Beep = [this] { host_.Beep(); };
 }
 
 SolitaireGame::~SolitaireGame() = default;
@@ -128,10 +129,21 @@ void SolitaireGame::UpdateScoreAndCaption() {
     host_.SetCaption(CaptionFor(score_));
 }
 
+// Columns reach down to the bottom edge; views anchored to it keep their distance.
 void SolitaireGame::Resize(int clientHeight) {
-    for (TCardPileView* column : Group(PileRole::Tableau)) {
-        column->Height = clientHeight - layout_.tableauHeightMargin;
-        column->Invalidate();
+    if (layout_.tableauHeightMargin > 0) {
+        for (TCardPileView* column : Group(PileRole::Tableau)) {
+            column->Height = clientHeight - layout_.tableauHeightMargin;
+            column->Invalidate();
+        }
+    }
+    std::size_t next = 0;
+    for (const ViewRow& row : layout_.rows) {
+        for (int i = 0; i < row.count; ++i, ++next) {
+            if (!row.topFromBottom) continue;
+            views_[next]->Top = clientHeight - *row.topFromBottom;
+            views_[next]->Invalidate();
+        }
     }
 }
 

@@ -22,6 +22,33 @@ struct Modifiers {
 // Where a game stands; confirmations and recording depend on it.
 enum class Lifecycle { Untouched, InPlay, Won, Closing };
 
+// One thing the player may do in the current position, as the mouse does it: a drag
+// of the top `cardCount` cards of `source` dropped on `destination`, or a click on
+// `source` that plays (a stock turn, a Golf card, a Montana gap).
+struct GameMove {
+    enum class Kind { Drag, Click };
+    Kind kind = Kind::Drag;
+    TCardPileView* source = nullptr;
+    int cardCount = 0;
+    TCardPileView* destination = nullptr;
+
+    bool operator==(const GameMove&) const = default;
+};
+
+// What one Undo did to the move count, as the game reports it.
+struct UndoOutcome {
+    int movesTakenBack = 1;
+};
+
+// How the pointer over the table moves a drag's destination.
+struct DragRules {
+    // The last accepting pile passed over stays the destination; otherwise every
+    // drag-over starts afresh and the bare table refuses.
+    bool stickyDestination = true;
+    // The source's own drop test runs too (a card dropped on the card beneath it).
+    bool sourceMayBeTarget = false;
+};
+
 // What every game window does alike, written once: creation and the quiet first deal,
 // New Game and Restart with their confirmations, the close query, the drag from press
 // to completed move with its sticky destination, send home, the autoplay loop, the
@@ -48,6 +75,13 @@ public:
     // Empties every pile and lets the cards of the deal go.
     void Close();
     void Resize(int clientHeight);
+    // The popup menu is about to open: menu items that depend on the table catch up.
+    virtual void MenuOpening() {}
+
+    // Every drag and click that would play in the current position, found with the
+    // same pick-up and drop tests the mouse runs. Random play, hints and a solver draw
+    // from it.
+    std::vector<GameMove> LegalMoves();
 
     // Mouse and keys, as the window turns them into calls.
     virtual void MouseDown(TCardPileView& view, MouseButton button, Modifiers modifiers, int x, int y);
@@ -95,11 +129,22 @@ protected:
     // --- hooks with a common default ---
     // Which views run a drop test when the pointer passes over them.
     virtual bool HasDropTest(const TCardPileView& view) const;
+    virtual DragRules DragBehaviour() const { return {}; }
+    // The cards are lifted, and the drag is over (dropped or returned).
+    virtual void DragStarted(TCardPileView& source) { (void)source; }
+    virtual void DragEnded(TCardPileView& source) { (void)source; }
+    // The clicks that play in the current position; drags are found by the base.
+    virtual std::vector<GameMove> ClickMoves() { return {}; }
     virtual void OnViewMouseDown(TCardPileView& view, MouseButton button, Modifiers modifiers);
     // The middle button, on a view or on the bare table (null).
     virtual void MiddleButton(TCardPileView* view) { (void)view; }
     // Takes back the latest move; games with compound moves take back several records.
-    virtual void UndoLatest() { TakeBackOneRecord(); }
+    virtual UndoOutcome UndoLatest() {
+        TakeBackOneRecord();
+        return {};
+    }
+    // Most games sound "UNDO" once the cards are back; some before they move.
+    virtual bool UndoSoundsFirst() const { return false; }
     virtual void AfterUndo() {}
     virtual void OnWin() {}
     virtual bool AutoplayAfterWin() const { return false; }
@@ -130,6 +175,7 @@ protected:
     bool Foundation(const TCardPileView& view) const { return view.Role == PileRole::Foundation; }
 
 private:
+    void AddDragMoves(TCardPileView& source, std::vector<GameMove>& moves);
     void EmptyPlayingPiles();
     void BuildViews();
     void StartOver(bool replay);

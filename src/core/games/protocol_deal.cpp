@@ -39,6 +39,7 @@ bool SolitaireGame::CloseQuery() {
 
 void SolitaireGame::Close() {
     lifecycle_ = Lifecycle::Closing;
+    host_.ReleasePeek();
     dragSource_ = nullptr;
     history_.Clear();
     for (const auto& view : views_) {

@@ -39,6 +39,7 @@ void SolitaireGame::DoubleClick(TCardPileView& view) {
 bool SolitaireGame::StartDrag(TCardPileView& view) {
     if (dragSource_ != nullptr || !view.Lift()) return false;
     dragSource_ = &view;
+    DragStarted(view);
     view.Destination = DefaultDestination(view, view.DragPile);
     view.Repaint();
     return true;
@@ -49,19 +50,28 @@ bool SolitaireGame::HasDropTest(const TCardPileView& view) const {
 }
 
 // A pile that accepts becomes the destination; one that refuses leaves it as it was,
-// so the destination is the last accepting pile passed over.
+// so the destination is the last accepting pile passed over. A game without the
+// sticky destination starts afresh over every view, and the bare table refuses.
 bool SolitaireGame::DragOver(TCardPileView* view) {
     if (dragSource_ == nullptr) return false;
-    if (view != nullptr && view != dragSource_ && HasDropTest(*view) &&
-        Accepts(*view, *dragSource_, dragSource_->DragPile))
+    const DragRules rules = DragBehaviour();
+    if (!rules.stickyDestination) dragSource_->Destination = nullptr;
+    const bool mayTarget = view != nullptr && (view != dragSource_ || rules.sourceMayBeTarget);
+    if (mayTarget && HasDropTest(*view) && Accepts(*view, *dragSource_, dragSource_->DragPile))
         dragSource_->Destination = view;
     return dragSource_->Destination != nullptr;
 }
 
+// A drop on the source itself returns the cards to it; a game that lets the source
+// be a target still hears of it and decides what the drop does.
 void SolitaireGame::Drop() {
     TCardPileView* source = dragSource_;
     if (source == nullptr) return;
     dragSource_ = nullptr;
+    TCardPileView* destination = source->Destination;
+    const TCardPile moving = source->DragPile;
     source->EndDrag();
-    if (source->Destination != nullptr) CompleteDrag(*source, *source->Destination, source->DragPile);
+    DragEnded(*source);
+    if (destination == source && !DragBehaviour().sourceMayBeTarget) destination = nullptr;
+    if (destination != nullptr) CompleteDrag(*source, *destination, moving);
 }

@@ -40,9 +40,10 @@ void SolitaireGame::Win() {
 
 void SolitaireGame::Undo() {
     if (history_.IsEmpty()) return;
-    UndoLatest();
-    --moveCount_;
-    Play(Sound::Undo);
+    const bool soundFirst = UndoSoundsFirst();
+    if (soundFirst) Play(Sound::Undo);
+    moveCount_ -= UndoLatest().movesTakenBack;
+    if (!soundFirst) Play(Sound::Undo);
     AfterUndo();
     UpdateScoreAndCaption();
 }

@@ -7,7 +7,7 @@ constexpr const char* kInitialCaption = "Sea Towers";
 constexpr int kRightFoundations = 3;
 
 GameLayout MakeLargeLayout() {
-    GameLayout layout{CZ_LARGE, 887, 571, "SeaHavenTowers", {}, 142, true, 480, kInitialCaption};
+    GameLayout layout{CZ_LARGE, 887, 571, "SeaHavenTowers", {}, 142, WindowSizing::FixedWidth, 480, kInitialCaption};
     layout.rows = {
         {"FoundPileView", PileRole::Foundation, 2, 8, 88, 8, 0, 80, 125, 0.0f, 0.0f, true},
         {"FreePileView", PileRole::FreeCell, 4, 272, 88, 8, 0, 80, 125, 0.0f, 0.0f, true, true},
@@ -20,7 +20,7 @@ GameLayout MakeLargeLayout() {
 }
 
 GameLayout MakeSmallLayout() {
-    GameLayout layout{CZ_SMALL, 725, 480, "sSeaHavenTowers", {}, 110, true, 360, kInitialCaption};
+    GameLayout layout{CZ_SMALL, 725, 480, "sSeaHavenTowers", {}, 110, WindowSizing::FixedWidth, 360, kInitialCaption};
     layout.rows = {
         {"FoundPileView", PileRole::Foundation, 2, 8, 64, 8, 0, 61, 95, 0.0f, 0.0f, true},
         {"FreePileView", PileRole::FreeCell, 4, 234, 64, 8, 0, 61, 95, 0.0f, 0.0f, true, true},

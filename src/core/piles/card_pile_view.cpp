@@ -15,21 +15,33 @@ CardDimensions TCardPileView::DragImageSize() const {
             static_cast<int>(lifted * YOffset + static_cast<float>(card_.height))};
 }
 
+int TCardPileView::CardIndexAt(int x, int y) const {
+    for (int i = Pile.GetCardCount() - 1; i >= 0; --i)
+        if (CardRect(i).Contains(x, y)) return i;
+    return -1;
+}
+
+std::optional<std::pair<int, int>> TCardPileView::GripPoint(int index) const {
+    // A little inside the card's corner, clear of its edge.
+    constexpr int kInset = 2;
+    const int x = CardLeft(index) + kInset;
+    const int y = CardTop(index) + kInset;
+    if (index < 0 || index >= Pile.GetCardCount() || CardIndexAt(x, y) != index) return std::nullopt;
+    return std::make_pair(x, y);
+}
+
 void TCardPileView::MouseDown(MouseButton button, int x, int y) {
     DragPermitted = false;
     Destination = nullptr;
     if (button != MouseButton::Left) return;
     PickedCard = nullptr;
-    for (int i = Pile.GetCardCount() - 1; i >= 0; --i) {
-        const PileRect rect = CardRect(i);
-        if (rect.Contains(x, y)) {
-            PickedCard = Pile.CardAt(i);
-            HitRect = rect;
-            GrabX = x - rect.left;
-            GrabY = y - rect.top;
-            return;
-        }
-    }
+    const int index = CardIndexAt(x, y);
+    if (index < 0) return;
+    const PileRect rect = CardRect(index);
+    PickedCard = Pile.CardAt(index);
+    HitRect = rect;
+    GrabX = x - rect.left;
+    GrabY = y - rect.top;
 }
 
 bool TCardPileView::Lift() {

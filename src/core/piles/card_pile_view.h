@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <utility>
 #include <string>
 
 #include "cards/card_pile.h"
@@ -20,8 +22,9 @@ struct PileRect {
     bool Contains(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
 };
 
-// How urgently a painter should show a change.
-enum class RedrawKind { Now, Later };
+// What a painter should do about a change: show it at once or with the next paint,
+// or move the view above or below every other view (overlapping rows of cards).
+enum class RedrawKind { Now, Later, ToFront, ToBack };
 
 // One pile on the table as data: its cards, where it stands, how it fans its cards,
 // and the bookkeeping of one drag (press, lift, drop). The widget that paints it
@@ -69,6 +72,12 @@ public:
     // The drag image: one offset step larger than the lifted cards need.
     CardDimensions DragImageSize() const;
 
+    // The topmost card whose rectangle holds (x, y), or -1.
+    int CardIndexAt(int x, int y) const;
+    // A point of card i that no card above it covers, where a player presses to pick
+    // it; none when the cards above hide it (a squared pile shows only its top).
+    std::optional<std::pair<int, int>> GripPoint(int index) const;
+
     // Press: resets the drag decision and, for the left button, finds the topmost
     // card under (x, y) in the view's own coordinates.
     void MouseDown(MouseButton button, int x, int y);
@@ -84,6 +93,8 @@ public:
     void SetObserver(Observer observer) { observer_ = std::move(observer); }
     void Repaint() { Notify(RedrawKind::Now); }
     void Invalidate() { Notify(RedrawKind::Later); }
+    void BringToFront() { Notify(RedrawKind::ToFront); }
+    void SendToBack() { Notify(RedrawKind::ToBack); }
 
 private:
     void Notify(RedrawKind kind);

@@ -1,8 +1,10 @@
 #include "games/game_window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
@@ -11,6 +13,7 @@
 #include "cards/card_imagery.h"
 #include "games/drag_layer.h"
 #include "games/game_windows.h"
+#include "games/peek_window.h"
 #include "games/pile_widget.h"
 #include "games/shell_services.h"
 #include "games/table_colour.h"
@@ -21,6 +24,8 @@ namespace {
 const char* const kMessageCaption = "Tablewise!";
 // The outer minimum heights of the layouts count the caption and frame.
 constexpr int kCaptionAndFrameHeight = 30;
+// A table colour value from which the table counts as light: 0x7FFFFF.
+constexpr std::uint32_t kLightTableFrom = 8388607;
 
 std::optional<MouseButton> ButtonOf(Qt::MouseButton button) {
     switch (button) {
@@ -46,9 +51,7 @@ GameWindow::GameWindow(const GameEntry& entry, _CardSize size) : entry_(entry), 
     setObjectName(QString::fromStdString(size == CZ_SMALL ? entry.smallWindowClass : entry.largeWindowClass));
     setWindowTitle(QString::fromStdString(layout_.initialCaption.empty() ? entry.constants.gameName
                                                                          : layout_.initialCaption));
-    resize(layout_.clientWidth, layout_.clientHeight);
-    if (layout_.fixedWidth) setFixedWidth(layout_.clientWidth);
-    if (layout_.minimumHeight > 0) setMinimumHeight(layout_.minimumHeight - kCaptionAndFrameHeight);
+    ApplySizing();
     setAutoFillBackground(true);
     QPalette table = palette();
     table.setColor(QPalette::Window, ColorFromTableValue(kDefaultTableValue));
@@ -58,15 +61,57 @@ GameWindow::GameWindow(const GameEntry& entry, _CardSize size) : entry_(entry), 
     CardImagery::EnsureLoaded();
     game_ = entry.make(layout_, *this, Shell().settingsFile);
     for (const auto& view : game_->Views()) piles_.push_back(new PileWidget(*view, *this));
+    BuildTableLabel();
     dragLayer_ = new DragLayer(*this);
     BuildMenu();
     Shell().applyBackground(*this);
+    ColourTableLabel();
     game_->Create();
     SyncMenu();
 }
 
+void GameWindow::ApplySizing() {
+    switch (layout_.sizing) {
+    case WindowSizing::Fixed:
+        setFixedSize(layout_.clientWidth, layout_.clientHeight);
+        setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+        break;
+    case WindowSizing::FixedWidth:
+        resize(layout_.clientWidth, layout_.clientHeight);
+        setFixedWidth(layout_.clientWidth);
+        break;
+    case WindowSizing::Resizable:
+        resize(layout_.clientWidth, layout_.clientHeight);
+        break;
+    }
+    if (layout_.minimumHeight > 0 && layout_.sizing != WindowSizing::Fixed)
+        setMinimumHeight(layout_.minimumHeight - kCaptionAndFrameHeight);
+}
+
+void GameWindow::BuildTableLabel() {
+    if (!layout_.label) return;
+    const TableLabel& spec = *layout_.label;
+    tableLabel_ = new QLabel(QString::fromStdString(spec.text), this);
+    tableLabel_->setObjectName("Label1");
+    tableLabel_->setGeometry(spec.left, spec.top, spec.width, spec.height);
+    QFont font("Arial");
+    font.setPixelSize(spec.fontHeight);
+    font.setItalic(true);
+    tableLabel_->setFont(font);
+    tableLabel_->setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void GameWindow::ColourTableLabel() {
+    if (tableLabel_ == nullptr) return;
+    const bool light = TableValueFromColor(TableColor()) >= kLightTableFrom;
+    QPalette palette = tableLabel_->palette();
+    palette.setColor(QPalette::WindowText, light ? Qt::black : Qt::white);
+    tableLabel_->setPalette(palette);
+}
+
 GameWindow::~GameWindow() {
     if (!placementSaved_) placement::Save(*this, Shell().settingsFile, layout_.placementSection, true);
+    delete peek_.data();
     // The pile widgets outlive the game by a moment; they must not hear from its views.
     for (const auto& view : game_->Views()) view->SetObserver({});
     game_.reset();
@@ -132,15 +177,21 @@ void GameWindow::SyncMenu() {
 }
 
 void GameWindow::ShowPopup(QPoint globalPosition) {
+    game_->MenuOpening();
     SyncMenu();
     menu_->exec(globalPosition);
 }
 
 // --- mouse and keys ---
 
+// The topmost pile under the point: the window's children run from the bottom of the
+// stack to its top, and a pile brought to the front moves to their end.
 PileWidget* GameWindow::PileAt(QPoint pointInWindow) const {
-    for (auto it = piles_.rbegin(); it != piles_.rend(); ++it)
-        if ((*it)->isVisible() && (*it)->geometry().contains(pointInWindow)) return *it;
+    const QObjectList& stack = children();
+    for (auto it = stack.rbegin(); it != stack.rend(); ++it) {
+        auto* pile = qobject_cast<PileWidget*>(*it);
+        if (pile != nullptr && pile->isVisible() && pile->geometry().contains(pointInWindow)) return pile;
+    }
     return nullptr;
 }
 
@@ -219,7 +270,7 @@ void GameWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (placementRestored_) return;
     placementRestored_ = true;
-    placement::Restore(*this, Shell().settingsFile, layout_.placementSection, layout_.fixedWidth && false);
+    placement::Restore(*this, Shell().settingsFile, layout_.placementSection, false);
 }
 
 void GameWindow::closeEvent(QCloseEvent* event) {
@@ -248,6 +299,7 @@ void GameWindow::ShowStatistics() { Shell().showStatistics(this); }
 void GameWindow::ShowPreferences() {
     Shell().showPreferences(this);
     Shell().applyBackground(*this);
+    ColourTableLabel();
     update();
 }
 
@@ -260,6 +312,32 @@ void GameWindow::Play(Sound sound) { Shell().play(sound); }
 bool GameWindow::DealAnimationOn() const { return Shell().dealAnimation(); }
 
 void GameWindow::SetCloseAllowed(bool allowed) { Shell().setCloseAllowed(allowed); }
+
+void GameWindow::Inform(const std::string& text) {
+    QMessageBox box(QMessageBox::Information, kMessageCaption, QString::fromStdString(text), QMessageBox::Ok, this);
+    box.exec();
+}
+
+void GameWindow::Beep() { QApplication::beep(); }
+
+void GameWindow::ShowPeek(const CardRef& card) {
+    if (!peek_) peek_ = new TFTPeekDlg(this);
+    peek_->SetCard(card);
+    peek_->show();
+    peek_->raise();
+}
+
+bool GameWindow::PeekShown() const { return peek_ && peek_->isVisible(); }
+
+void GameWindow::HidePeek() {
+    if (peek_) peek_->hide();
+}
+
+void GameWindow::ReleasePeek() { delete peek_.data(); }
+
+void GameWindow::SetTableLabel(const std::string& text) {
+    if (tableLabel_ != nullptr) tableLabel_->setText(QString::fromStdString(text));
+}
 
 // --- open windows ---
 

@@ -6,12 +6,15 @@
 #include <vector>
 
 #include "games/game_host.h"
+#include "games/peek_window.h"
 #include "games/registry.h"
 
 class DragLayer;
 class PileWidget;
 class QAction;
+class QLabel;
 class QMenu;
+
 
 // The one window every game is shown in: its piles from the game's layout table, its
 // popup menu from the game's menu rows, the mouse and keys turned into game calls,
@@ -51,6 +54,17 @@ public:
     void Play(Sound sound) override;
     bool DealAnimationOn() const override;
     void SetCloseAllowed(bool allowed) override;
+    void Inform(const std::string& text) override;
+    void Beep() override;
+    void ShowPeek(const CardRef& card) override;
+    bool PeekShown() const override;
+    void HidePeek() override;
+    void ReleasePeek() override;
+    void SetTableLabel(const std::string& text) override;
+
+    // The peek window while it exists; the table label when the layout has one.
+    TFTPeekDlg* PeekWindow() const { return peek_; }
+    QLabel* TableLabelWidget() const { return tableLabel_; }
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -62,6 +76,10 @@ protected:
 
 private:
     void BuildMenu();
+    void BuildTableLabel();
+    void ApplySizing();
+    // White on a dark table, black on a light one.
+    void ColourTableLabel();
     void SyncMenu();
     PileWidget* PileAt(QPoint pointInWindow) const;
     void ShowPopup(QPoint globalPosition);
@@ -74,6 +92,8 @@ private:
     QMenu* menu_ = nullptr;
     std::vector<std::pair<std::string, QAction*>> actions_;
     QPixmap tableBitmap_;
+    QPointer<TFTPeekDlg> peek_;
+    QLabel* tableLabel_ = nullptr;
     bool dragging_ = false;
     bool placementRestored_ = false;
     bool placementSaved_ = false;

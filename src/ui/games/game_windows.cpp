@@ -10,15 +10,11 @@ GameWindow* Make() {
     return new Window;
 }
 
+#define TABLEWISE_WINDOW_FACTORIES(Large, Small, ListText) {#Large, Make<Large>}, {#Small, Make<Small>},
+
 const std::map<std::string, std::function<GameWindow*()>>& WindowFactories() {
     static const std::map<std::string, std::function<GameWindow*()>> factories = {
-        {"TKlondikeForm", Make<TKlondikeForm>},
-        {"TsKlondikeForm", Make<TsKlondikeForm>},
-        {"TFreeCellForm", Make<TFreeCellForm>},
-        {"TsFreeCellForm", Make<TsFreeCellForm>},
-        {"TSeaHavenForm", Make<TSeaHavenForm>},
-        {"TsSeaHavenForm", Make<TsSeaHavenForm>},
-    };
+        TABLEWISE_GAME_WINDOWS(TABLEWISE_WINDOW_FACTORIES)};
     return factories;
 }
 

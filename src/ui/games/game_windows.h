@@ -2,46 +2,29 @@
 
 #include "games/game_window.h"
 
-// Each game's window and its small-card twin: the same window, another table.
+// Each game's window and its small-card twin: the same window, another table. One
+// line per game: the large window's class, the small one's, the game's launcher name.
+#define TABLEWISE_GAME_WINDOWS(PAIR)                                \
+    PAIR(TDblKlondikeForm, TsDblKlondikeForm, "Double Klondike")    \
+    PAIR(TFreeCellForm, TsFreeCellForm, "Free Cell")                \
+    PAIR(TKlondikeForm, TsKlondikeForm, "Klondike")                 \
+    PAIR(TSeaHavenForm, TsSeaHavenForm, "Sea Towers")
 
-class TKlondikeForm : public GameWindow {
-public:
-    TKlondikeForm() : TKlondikeForm(CZ_LARGE) {}
+// The small-card class derives from the large one, as a player's twin window should.
+#define TABLEWISE_DECLARE_WINDOW_PAIR(Large, Small, ListText)                           \
+    class Large : public GameWindow {                                                   \
+    public:                                                                             \
+        Large() : Large(CZ_LARGE) {}                                                    \
+                                                                                        \
+    protected:                                                                          \
+        explicit Large(_CardSize size) : GameWindow(*FindGame(ListText), size) {}      \
+    };                                                                                  \
+    class Small : public Large {                                                        \
+    public:                                                                             \
+        Small() : Large(CZ_SMALL) {}                                                    \
+    };
 
-protected:
-    explicit TKlondikeForm(_CardSize size) : GameWindow(*FindGame("Klondike"), size) {}
-};
-
-class TsKlondikeForm : public TKlondikeForm {
-public:
-    TsKlondikeForm() : TKlondikeForm(CZ_SMALL) {}
-};
-
-class TFreeCellForm : public GameWindow {
-public:
-    TFreeCellForm() : TFreeCellForm(CZ_LARGE) {}
-
-protected:
-    explicit TFreeCellForm(_CardSize size) : GameWindow(*FindGame("Free Cell"), size) {}
-};
-
-class TsFreeCellForm : public TFreeCellForm {
-public:
-    TsFreeCellForm() : TFreeCellForm(CZ_SMALL) {}
-};
-
-class TSeaHavenForm : public GameWindow {
-public:
-    TSeaHavenForm() : TSeaHavenForm(CZ_LARGE) {}
-
-protected:
-    explicit TSeaHavenForm(_CardSize size) : GameWindow(*FindGame("Sea Towers"), size) {}
-};
-
-class TsSeaHavenForm : public TSeaHavenForm {
-public:
-    TsSeaHavenForm() : TSeaHavenForm(CZ_SMALL) {}
-};
+TABLEWISE_GAME_WINDOWS(TABLEWISE_DECLARE_WINDOW_PAIR)
 
 // Makes the window of the named class ("TsKlondikeForm"); null for a game not built yet.
 GameWindow* CreateGameWindow(const std::string& windowClass);

@@ -30,6 +30,10 @@ void PileWidget::FollowView() {
 }
 
 void PileWidget::Refresh(RedrawKind kind) {
+    if (kind == RedrawKind::ToFront || kind == RedrawKind::ToBack) {
+        kind == RedrawKind::ToFront ? raise() : lower();
+        return;
+    }
     stale_ = true;
     FollowView();
     if (kind == RedrawKind::Now && isVisible())

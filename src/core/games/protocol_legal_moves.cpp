@@ -1,0 +1,34 @@
+#include "games/protocol.h"
+
+// Every drag is tried as the mouse would make it: the card pressed where a player can
+// grip it, the pick-up test, the cards lifted, then each view's drop test with the
+// source's pile as it stands during the drag. The table is put back exactly.
+std::vector<GameMove> SolitaireGame::LegalMoves() {
+    std::vector<GameMove> moves;
+    if (dragSource_ != nullptr || lifecycle_ == Lifecycle::Won || lifecycle_ == Lifecycle::Closing) return moves;
+    for (const auto& view : views_)
+        if (view->AllowDrag && view->Visible) AddDragMoves(*view, moves);
+    for (const GameMove& click : ClickMoves()) moves.push_back(click);
+    return moves;
+}
+
+void SolitaireGame::AddDragMoves(TCardPileView& source, std::vector<GameMove>& moves) {
+    const DragRules rules = DragBehaviour();
+    for (int index = source.Pile.GetCardCount() - 1; index >= 0; --index) {
+        if (!source.GripPoint(index)) continue;
+        source.PickedCard = source.Pile.CardAt(index);
+        source.DragPermitted = PickUpAllowed(source);
+        if (!source.DragPermitted || !source.Lift()) continue;
+        const int lifted = source.DragPile.GetCardCount();
+        for (const auto& target : views_) {
+            const bool mayTarget = target.get() != &source || rules.sourceMayBeTarget;
+            if (mayTarget && HasDropTest(*target) && Accepts(*target, source, source.DragPile))
+                moves.push_back({GameMove::Kind::Drag, &source, lifted, target.get()});
+        }
+        source.Pile.AddPile(source.DragPile);
+        source.DragPile.Empty(false);
+    }
+    source.PickedCard = nullptr;
+    source.DragPermitted = false;
+    source.Destination = nullptr;
+}
