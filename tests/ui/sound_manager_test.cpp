@@ -1,5 +1,5 @@
-#include "shell/sound_manager.h"
-#include "shell/wave_clip.h"
+#include "shell/sound/sound_manager.h"
+#include "shell/sound/wave_clip.h"
 
 #include <QAction>
 #include <QCoreApplication>
