@@ -5,22 +5,31 @@
 
 namespace {
 
-bool IsUserInput(QEvent::Type type) {
+// What the player did, held back during the wait and delivered afterwards.
+bool IsHeldInput(QEvent::Type type) {
     switch (type) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::Shortcut:
+    case QEvent::ContextMenu:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Input that cannot wait for later: it is dropped.
+bool IsDroppedInput(QEvent::Type type) {
+    switch (type) {
     case QEvent::NonClientAreaMouseButtonPress:
     case QEvent::NonClientAreaMouseButtonRelease:
     case QEvent::NonClientAreaMouseButtonDblClick:
     case QEvent::NonClientAreaMouseMove:
-    case QEvent::Wheel:
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::ShortcutOverride:
-    case QEvent::Shortcut:
-    case QEvent::ContextMenu:
     case QEvent::TouchBegin:
     case QEvent::TouchUpdate:
     case QEvent::TouchEnd:
@@ -42,6 +51,8 @@ TInputBlocker::TInputBlocker() {
     QCoreApplication::instance()->installEventFilter(this);
 }
 
+// Posted in order, the held input runs after everything the wait left behind; a
+// later wait in the game holds whatever of it is still to come.
 TInputBlocker::~TInputBlocker() {
     QCoreApplication::instance()->removeEventFilter(this);
     for (TDeferredEvent& deferred : Deferred)
@@ -49,19 +60,14 @@ TInputBlocker::~TInputBlocker() {
 }
 
 bool TInputBlocker::eventFilter(QObject* watched, QEvent* event) {
-    if (!IsUserInput(event->type())) return false;
-
     const auto type = event->type();
-    if (type == QEvent::Close) {
-        event->ignore();  // a close event left accepted lets QWidget::close() go ahead
-    } else if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) {
-        SwallowedPresses |= static_cast<QMouseEvent*>(event)->button();
-    } else if (type == QEvent::MouseButtonRelease) {
-        const Qt::MouseButton button = static_cast<QMouseEvent*>(event)->button();
-        if (SwallowedPresses & button)
-            SwallowedPresses &= ~Qt::MouseButtons(button);
-        else
-            Deferred.push_back({watched, std::unique_ptr<QEvent>(event->clone())});
+    if (IsHeldInput(type)) {
+        Deferred.push_back({watched, std::unique_ptr<QEvent>(event->clone())});
+        return true;
     }
-    return true;
+    if (IsDroppedInput(type)) {
+        if (type == QEvent::Close) event->ignore();  // a close event left accepted lets QWidget::close() go ahead
+        return true;
+    }
+    return false;
 }

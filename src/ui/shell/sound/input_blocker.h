@@ -8,15 +8,11 @@
 
 class QEvent;
 
-// While it lives, the whole application takes no user input: mouse, keys,
-// wheel, touch, tablet, shortcuts and window-close requests are dropped, while
-// painting and timers go on. It is how a sound that the game waits for holds the
-// game still without freezing the screen.
-//
-// One exception keeps widgets sane: a mouse release whose press was delivered
-// before the block began is held back and delivered when the block ends, so a
-// widget that saw a press always sees its release (a double-click that starts a
-// waited sound finishes its click afterwards).
+// While it lives, user input waits: mouse, keys, wheel and shortcuts are held back
+// and delivered in their order once it ends, while painting and timers go on. It is
+// how a sound that the game waits for holds the game still without freezing the
+// screen or losing a click: five quick presses of Space are five stock turns.
+// Touch and tablet input and window-close requests during the wait are dropped.
 class TInputBlocker : public QObject {
 public:
     TInputBlocker();
@@ -33,6 +29,5 @@ private:
         std::unique_ptr<QEvent> Event;
     };
 
-    Qt::MouseButtons SwallowedPresses;
     std::vector<TDeferredEvent> Deferred;
 };
