@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "platform/quiet_output.h"
 #include "shell/preferences/preferences_dialog.h"
 #include "shell/art/shell_artwork.h"
 #include "shell/launcher/shell_wiring.h"
@@ -27,6 +28,8 @@ TablewiseSession::TablewiseSession()
 TablewiseSession::~TablewiseSession() { SetStatisticsDlg(nullptr); }
 
 int RunTablewise(int argc, char** argv) {
+    InstallQuietMessages();
+    KeepQtSettingsOut();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QLatin1String(kApplicationTitle));
     QApplication::setWindowIcon(QPixmap::fromImage(RenderShellPicture(QStringLiteral("APPICON"))));
