@@ -57,7 +57,16 @@ void TSolitaireForm::GameSelectListBoxClick() {
     LastListIndex = gameSelectListBox_->currentRow();
 }
 
+// A game that cannot open here is refused before anything happens to the game being
+// played: the running window stays as it is.
 void TSolitaireForm::OpenSelectedGame(const GameEntry& game, _CardSize size) {
+    const DisplayShortfall shortfall = CheckDesktop(game, size, ScreenUnder800, ScreenUnder1024);
+    if (shortfall != DISPLAY_FITS || !game.Playable()) {
+        startPanel_->hide();
+        ShowPreview(game);
+        if (shortfall != DISPLAY_FITS) ShowDisplayRequirement(shortfall);
+        return;
+    }
     CloseGameWindows();
     if (!CloseAllowed) {
         gameSelectListBox_->setCurrentRow(LastListIndex);
@@ -65,12 +74,6 @@ void TSolitaireForm::OpenSelectedGame(const GameEntry& game, _CardSize size) {
     }
     startPanel_->hide();
     ShowPreview(game);
-    const DisplayShortfall shortfall = CheckDesktop(game, size, ScreenUnder800, ScreenUnder1024);
-    if (shortfall != DISPLAY_FITS) {
-        ShowDisplayRequirement(shortfall);
-        return;
-    }
-    if (!game.Playable()) return;
     CardImagery::SetCardSize(size);
     if (TPreferencesDlg* preferences = PreferencesDlg()) preferences->RefreshCustomBack();
     OpenGameWindow(game, size);

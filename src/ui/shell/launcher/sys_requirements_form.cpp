@@ -1,7 +1,6 @@
 #include "shell/launcher/sys_requirements_form.h"
 
 #include <QFrame>
-#include <QGraphicsDropShadowEffect>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -28,6 +27,9 @@ constexpr int kButtonWidth = 91;
 constexpr int kButtonHeight = 25;
 constexpr int kButtonGap = 8;
 const QColor kTitleColour(0x22, 0x46, 0x8E);
+// A soft grey, a step down and right of the title.
+const QColor kTitleShadowColour(0xA8, 0xA8, 0xA8);
+constexpr int kTitleShadowOffset = 2;
 
 QPointer<TSysRequirementsForm>& TheDialog() {
     static QPointer<TSysRequirementsForm> dialog;
@@ -76,7 +78,20 @@ void TSysRequirementsForm::BuildPanel() {
     image1->setAlignment(Qt::AlignCenter);
     image1->setPixmap(jester);
 
-    auto* title = new QLabel(QStringLiteral("System\r\nRequirements").remove(QLatin1Char('\r')), panel1_);
+    // The title's shadow is its own text in grey a step down and right, painted like
+    // any label: a graphics effect needs an alpha channel that a 256-colour display
+    // does not have, and crashed there.
+    const QString titleText = QStringLiteral("System\r\nRequirements").remove(QLatin1Char('\r'));
+    auto* shadow = new QLabel(titleText, panel1_);
+    shadow->setObjectName(QStringLiteral("RxLabel1Shadow"));
+    shadow->setGeometry(kTitlePlace.translated(kTitleShadowOffset, kTitleShadowOffset));
+    shadow->setFont(ArialFont(kTitlePixels, false));
+    shadow->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    QPalette shade = shadow->palette();
+    shade.setColor(QPalette::WindowText, kTitleShadowColour);
+    shadow->setPalette(shade);
+
+    auto* title = new QLabel(titleText, panel1_);
     title->setObjectName(QStringLiteral("RxLabel1"));
     title->setGeometry(kTitlePlace);
     title->setFont(ArialFont(kTitlePixels, false));
@@ -84,11 +99,6 @@ void TSysRequirementsForm::BuildPanel() {
     QPalette ink = title->palette();
     ink.setColor(QPalette::WindowText, kTitleColour);
     title->setPalette(ink);
-    auto* shadow = new QGraphicsDropShadowEffect(title);
-    shadow->setOffset(1.5, 1.5);
-    shadow->setBlurRadius(2.0);
-    shadow->setColor(QColor(0, 0, 0, 90));
-    title->setGraphicsEffect(shadow);
 
     messageLabel_ = new QLabel(panel1_);
     messageLabel_->setObjectName(QStringLiteral("MessageLabel"));
