@@ -44,6 +44,11 @@ TEST_F(WindowTest, CastleWindowsAreOfOneFixedSizeWithEveryViewInPlace) {
         }
         EXPECT_EQ(Pile(window, "DeckPileView").geometry(), QRect(table.deck, QSize(25, 29)));
         EXPECT_TRUE(window.Game().View("DeckPileView")->Pile.IsEmpty());
+        // The deck view reaches into row 4's place, and hides nothing of it.
+        PileWidget& row4 = Pile(window, "TableauPileView4");
+        const QRect overlap = Pile(window, "DeckPileView").geometry() & row4.geometry();
+        ASSERT_FALSE(overlap.isEmpty());
+        EXPECT_EQ(window.grab(overlap).toImage(), row4.grab(overlap.translated(-row4.pos())).toImage());
         window.close();
     }
 }
