@@ -1,5 +1,6 @@
 #include "games/registry.h"
 
+#include "games/castle.h"
 #include "games/double_klondike.h"
 #include "games/freecell.h"
 #include "games/klondike.h"
@@ -27,8 +28,8 @@ const GameLayout* LayoutOf() {
 std::vector<GameEntry> MakeRegistry() {
     // Game name, settings section, confirmation limit, winning score, help topic, decks.
     return {
-        {"Beleaguered Castle", "CASTLE", "TCastleForm", "TsCastleForm",
-         {"Beleaguered Castle", "Castle", 5, 52, 1001, 1}, true, nullptr, nullptr, nullptr},
+        {"Beleaguered Castle", "CASTLE", "TCastleForm", "TsCastleForm", CastleGameConstants(), true,
+         Make<CastleGame>, LayoutOf<CastleLargeLayout>, LayoutOf<CastleSmallLayout>},
         {"Double Klondike", "DBLKLONDIKE", "TDblKlondikeForm", "TsDblKlondikeForm",
          DoubleKlondikeGameRules().constants, false, MakeWithRules<KlondikeGame, DoubleKlondikeGameRules>,
          LayoutOf<DoubleKlondikeLargeLayout>, LayoutOf<DoubleKlondikeSmallLayout>},

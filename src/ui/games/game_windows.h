@@ -5,6 +5,7 @@
 // Each game's window and its small-card twin: the same window, another table. One
 // line per game: the large window's class, the small one's, the game's launcher name.
 #define TABLEWISE_GAME_WINDOWS(PAIR)                                \
+    PAIR(TCastleForm, TsCastleForm, "Beleaguered Castle")           \
     PAIR(TDblKlondikeForm, TsDblKlondikeForm, "Double Klondike")    \
     PAIR(TFreeCellForm, TsFreeCellForm, "Free Cell")                \
     PAIR(TKlondikeForm, TsKlondikeForm, "Klondike")                 \
