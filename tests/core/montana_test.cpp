@@ -67,6 +67,32 @@ void ExpectSoundGrid(const MontanaGame& game) {
     ASSERT_EQ(seen.size(), 52u);
 }
 
+// What each cell showed when it was last painted: the table a player sees.
+class PaintedGrid {
+  public:
+    explicit PaintedGrid(const MontanaGame& game) : game_(game) {
+        for (TCardPileView* cell : game.Cells()) {
+            shown_[cell] = cell->Pile.Top();
+            cell->SetObserver(
+                [this](TCardPileView& view, RedrawKind) { shown_[&view] = view.Pile.Top(); });
+        }
+    }
+    ~PaintedGrid() {
+        for (TCardPileView* cell : game_.Cells()) cell->SetObserver({});
+    }
+    PaintedGrid(const PaintedGrid&) = delete;
+    PaintedGrid& operator=(const PaintedGrid&) = delete;
+
+    void ExpectShowsTheGrid() const {
+        for (const TCardPileView* cell : game_.Cells())
+            EXPECT_EQ(shown_.at(cell), cell->Pile.Top()) << cell->Name << " shows what it holds";
+    }
+
+  private:
+    const MontanaGame& game_;
+    std::map<const TCardPileView*, CardRef> shown_;
+};
+
 // Presses as the window does: the button goes down, then comes up where it went down.
 void Click(MontanaGame& game, TCardPileView& cell, MouseButton button = MouseButton::Left) {
     game.MouseDown(cell, button, {}, 2, 2);
@@ -74,7 +100,7 @@ void Click(MontanaGame& game, TCardPileView& cell, MouseButton button = MouseBut
 }
 
 class MontanaTest : public ::testing::Test {
-protected:
+  protected:
     MontanaTest() { Open(MontanaLargeLayout()); }
 
     void Open(const GameLayout& layout) {
@@ -85,7 +111,9 @@ protected:
 
     TCardPileView& Cell(Spot spot) const { return game->Cell(spot.row, spot.column); }
     CardRef At(Spot spot) const { return Cell(spot).Pile.Top(); }
-    void Press(Spot spot, MouseButton button = MouseButton::Left) { Click(*game, Cell(spot), button); }
+    void Press(Spot spot, MouseButton button = MouseButton::Left) {
+        Click(*game, Cell(spot), button);
+    }
     TProfile Section() const { return TProfile("Montana", settings.File()); }
 
     // A whole grid by hand: the given cards where given, the four gaps empty, and every
@@ -121,7 +149,8 @@ protected:
     // Moves that change nothing for good: the Two of Hearts hops between the gaps at
     // the start of rows 1 and 2.
     void LayTwoThatHops() {
-        LayGrid(Join(kKingsBeforeGaps, {{{2, 1}, CS_HEARTS, CV_TWO}}), {{1, 1}, {1, 13}, {3, 13}, {4, 13}});
+        LayGrid(Join(kKingsBeforeGaps, {{{2, 1}, CS_HEARTS, CV_TWO}}),
+                {{1, 1}, {1, 13}, {3, 13}, {4, 13}});
     }
     void MakeMoves(int count) {
         for (int i = 0; i < count; ++i) {
@@ -197,13 +226,34 @@ TEST_F(MontanaTest, APressedCardJumpsToTheGapWhereItBelongs) {
         std::optional<Spot> lands;
     };
     const std::vector<Placed> nineOfSpades = Join(
-        kKingsBeforeGaps, {{{2, 5}, CS_SPADES, CV_NINE}, {{3, 8}, CS_SPADES, CV_TEN}, {{4, 3}, CS_HEARTS, CV_TEN}});
+        kKingsBeforeGaps,
+        {{{2, 5}, CS_SPADES, CV_NINE}, {{3, 8}, CS_SPADES, CV_TEN}, {{4, 3}, CS_HEARTS, CV_TEN}});
     const std::vector<Spot> rightOfTheNine = Join(kGapsAfterKings, {{2, 6}});
     const Case cases[] = {
-        {"the Ten of Spades after the Nine", nineOfSpades, rightOfTheNine, {3, 8}, MouseButton::Left, Spot{2, 6}},
-        {"the middle button too", nineOfSpades, rightOfTheNine, {3, 8}, MouseButton::Middle, Spot{2, 6}},
-        {"not the right button", nineOfSpades, rightOfTheNine, {3, 8}, MouseButton::Right, std::nullopt},
-        {"the Ten of Hearts has no place", nineOfSpades, rightOfTheNine, {4, 3}, MouseButton::Left, std::nullopt},
+        {"the Ten of Spades after the Nine",
+         nineOfSpades,
+         rightOfTheNine,
+         {3, 8},
+         MouseButton::Left,
+         Spot{2, 6}},
+        {"the middle button too",
+         nineOfSpades,
+         rightOfTheNine,
+         {3, 8},
+         MouseButton::Middle,
+         Spot{2, 6}},
+        {"not the right button",
+         nineOfSpades,
+         rightOfTheNine,
+         {3, 8},
+         MouseButton::Right,
+         std::nullopt},
+        {"the Ten of Hearts has no place",
+         nineOfSpades,
+         rightOfTheNine,
+         {4, 3},
+         MouseButton::Left,
+         std::nullopt},
         {"a King after its Queen",
          Join(kKingsBeforeGaps, {{{2, 3}, CS_HEARTS, CV_QUEEN}, {{4, 5}, CS_HEARTS, CV_KING}}),
          Join(kGapsAfterKings, {{2, 4}}),
@@ -217,7 +267,9 @@ TEST_F(MontanaTest, APressedCardJumpsToTheGapWhereItBelongs) {
          MouseButton::Left,
          Spot{1, 1}},
         {"a Two to the first gap of column 1 from the top",
-         {{{1, 12}, CS_CLUBS, CV_KING}, {{3, 12}, CS_SPADES, CV_KING}, {{3, 7}, CS_DIAMONDS, CV_TWO}},
+         {{{1, 12}, CS_CLUBS, CV_KING},
+          {{3, 12}, CS_SPADES, CV_KING},
+          {{3, 7}, CS_DIAMONDS, CV_TWO}},
          {{1, 13}, {3, 13}, {4, 1}, {2, 1}},
          {3, 7},
          MouseButton::Left,
@@ -233,7 +285,8 @@ TEST_F(MontanaTest, APressedCardJumpsToTheGapWhereItBelongs) {
         if (!c.lands) {
             EXPECT_EQ(table::Snapshot(*game), laid);
             EXPECT_EQ(game->MoveCount(), 0);
-            EXPECT_EQ(Cell(c.pressed).DragPermitted, c.button == MouseButton::Left) << "it may be dragged instead";
+            EXPECT_EQ(Cell(c.pressed).DragPermitted, c.button == MouseButton::Left)
+                << "it may be dragged instead";
             continue;
         }
         EXPECT_EQ(At(*c.lands), card);
@@ -266,11 +319,20 @@ TEST_F(MontanaTest, APressedGapFetchesItsCard) {
          Join(kGapsAfterKings, {{2, 6}}),
          {2, 6},
          Spot{4, 2}},
-        {"nothing after a King", kKingsBeforeGaps, Join(kGapsAfterKings, {{2, 6}}), {3, 13}, std::nullopt},
-        {"nothing after another gap", kKingsBeforeGaps, {{1, 13}, {3, 13}, {2, 6}, {2, 7}}, {2, 7}, std::nullopt},
+        {"nothing after a King",
+         kKingsBeforeGaps,
+         Join(kGapsAfterKings, {{2, 6}}),
+         {3, 13},
+         std::nullopt},
+        {"nothing after another gap",
+         kKingsBeforeGaps,
+         {{1, 13}, {3, 13}, {2, 6}, {2, 7}},
+         {2, 7},
+         std::nullopt},
         {"the Two of the Three beside it, even from column 1",
-         Join(kKingsBeforeGaps,
-              {{{2, 2}, CS_HEARTS, CV_THREE}, {{4, 1}, CS_HEARTS, CV_TWO}, {{1, 5}, CS_CLUBS, CV_TWO}}),
+         Join(kKingsBeforeGaps, {{{2, 2}, CS_HEARTS, CV_THREE},
+                                 {{4, 1}, CS_HEARTS, CV_TWO},
+                                 {{1, 5}, CS_CLUBS, CV_TWO}}),
          Join(kGapsAfterKings, {{2, 1}}),
          {2, 1},
          Spot{4, 1}},
@@ -328,7 +390,8 @@ TEST_F(MontanaTest, ARowScoresItsRunFromTheTwoInColumnOne) {
         int score;
     };
     std::vector<Placed> twoToKing;
-    for (int value = CV_TWO; value <= CV_KING; ++value) twoToKing.push_back({{1, value}, CS_CLUBS, value});
+    for (int value = CV_TWO; value <= CV_KING; ++value)
+        twoToKing.push_back({{1, value}, CS_CLUBS, value});
     const Case cases[] = {
         {"Two to King", twoToKing, 12},
         {"broken by a card of another suit",
@@ -356,8 +419,10 @@ TEST_F(MontanaTest, ARowScoresItsRunFromTheTwoInColumnOne) {
 TEST_F(MontanaTest, AScriptedWinRecordsOnceAndLeavesNothingToPlay) {
     std::vector<Placed> placed;
     for (int row = 1; row <= 3; ++row)
-        for (int value = CV_TWO; value <= CV_KING; ++value) placed.push_back({{row, value}, row - 1, value});
-    for (int value = CV_TWO; value <= CV_KING; ++value) placed.push_back({{4, value + 1}, CS_HEARTS, value});
+        for (int value = CV_TWO; value <= CV_KING; ++value)
+            placed.push_back({{row, value}, row - 1, value});
+    for (int value = CV_TWO; value <= CV_KING; ++value)
+        placed.push_back({{4, value + 1}, CS_HEARTS, value});
     LayGrid(placed, {{1, 13}, {2, 13}, {3, 13}, {4, 1}});
 
     for (int column = 1; column <= 12; ++column) {
@@ -431,35 +496,38 @@ TEST_F(MontanaTest, ShuffleRemainingKeepsTheRunsAndTheGapsBehindThem) {
          Join(fullRowSpots, {{2, 1}, {3, 1}, {3, 2}, {3, 3}, {4, 1}, {4, 2}}),
          {{1, 13}, {2, 2}, {3, 4}, {4, 3}}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        Open(MontanaLargeLayout());
-        LayGrid(c.placed, c.gaps);
-        Press(c.firstMove);  // a King comes: one move to take back, were it allowed
-        ASSERT_TRUE(game->MenuItem("Undo1")->Enabled);
-        std::map<Spot, CardRef> kept;
-        for (const Spot& spot : c.kept) kept[spot] = At(spot);
-        const int moves = game->MoveCount();
+    for (const Case& c : cases)
+        for (bool animation : {false, true}) {
+            SCOPED_TRACE(::testing::Message() << c.name << (animation ? ", animated" : ""));
+            host.animation = animation;
+            Open(MontanaLargeLayout());
+            LayGrid(c.placed, c.gaps);
+            Press(c.firstMove);  // a King comes: one move to take back, were it allowed
+            ASSERT_TRUE(game->MenuItem("Undo1")->Enabled);
+            std::map<Spot, CardRef> kept;
+            for (const Spot& spot : c.kept) kept[spot] = At(spot);
+            const int moves = game->MoveCount();
+            const PaintedGrid painted(*game);
 
-        game->RunCommand("Shuffle1");
-        ExpectSoundGrid(*game);
-        EXPECT_EQ(GapCount(), 4);
-        for (const Spot& spot : c.kept) EXPECT_EQ(At(spot), kept[spot]) << spot << " stays";
-        for (const Spot& spot : c.gapsAfter) EXPECT_EQ(At(spot), nullptr) << spot << " stays a gap";
-        EXPECT_EQ(game->MoveCount(), moves) << "a shuffle is no move";
-        EXPECT_FALSE(game->MenuItem("Undo1")->Enabled);
-        EXPECT_EQ(host.Count(Sound::Shuffle), 1);
-        EXPECT_EQ(host.Count(Sound::Deal), 0);
-        EXPECT_EQ(game->ShuffleCount(), 1);
-        EXPECT_TRUE(game->MenuItem("Shuffle1")->Enabled);
-        host.sounds.clear();
-    }
+            game->RunCommand("Shuffle1");
+            painted.ExpectShowsTheGrid();
+            ExpectSoundGrid(*game);
+            EXPECT_EQ(GapCount(), 4);
+            for (const Spot& spot : c.kept) EXPECT_EQ(At(spot), kept[spot]) << spot << " stays";
+            for (const Spot& spot : c.gapsAfter)
+                EXPECT_EQ(At(spot), nullptr) << spot << " stays a gap";
+            EXPECT_EQ(game->MoveCount(), moves) << "a shuffle is no move";
+            EXPECT_FALSE(game->MenuItem("Undo1")->Enabled);
+            EXPECT_EQ(host.Count(Sound::Shuffle), 1);
+            EXPECT_EQ(host.Count(Sound::Deal), animation ? 4 : 0) << "one after each row";
+            EXPECT_EQ(game->ShuffleCount(), 1);
+            EXPECT_TRUE(game->MenuItem("Shuffle1")->Enabled);
+            host.sounds.clear();
+        }
 
     // The second shuffle is the last of the deal.
-    host.animation = true;
     game->RunCommand("Shuffle1");
     ExpectSoundGrid(*game);
-    EXPECT_EQ(host.Count(Sound::Deal), 4) << "one after each row";
     EXPECT_FALSE(game->MenuItem("Shuffle1")->Enabled);
     const auto after = table::Snapshot(*game);
     game->RunCommand("Shuffle1");
@@ -482,7 +550,8 @@ TEST_F(MontanaTest, ConfirmationsAskAtTheirOwnThresholdsWithMontanasTexts) {
     host.confirmAnswers = {false, false};
     game->NewGame();
     game->RunCommand("Restart1");
-    EXPECT_EQ(host.questions, (std::vector<std::string>{"Quit this game of Montana?", "Restart this game of Montana?"}));
+    EXPECT_EQ(host.questions, (std::vector<std::string>{"Quit this game of Montana?",
+                                                        "Restart this game of Montana?"}));
     EXPECT_EQ(table::Snapshot(*game), before);
     host.confirmAnswers = {true};
     EXPECT_TRUE(game->CloseQuery());
@@ -495,7 +564,8 @@ TEST_F(MontanaTest, ConfirmationsAskAtTheirOwnThresholdsWithMontanasTexts) {
 void ExpectClicksListedExactly(MontanaGame& game) {
     std::set<const TCardPileView*> listed;
     for (const GameMove& move : game.LegalMoves()) {
-        ASSERT_EQ(move.kind, GameMove::Kind::Click) << "a card that could be dragged to a gap jumps there";
+        ASSERT_EQ(move.kind, GameMove::Kind::Click)
+            << "a card that could be dragged to a gap jumps there";
         listed.insert(move.source);
     }
     for (TCardPileView* cell : game.Cells()) {
@@ -524,7 +594,8 @@ TEST(MontanaRandomPlayTest, ListedClicksPlayDragsAreRefusedAndUndoReturnsTheDeal
     for (int round = 0; round < 16; ++round) {
         SCOPED_TRACE(::testing::Message() << "round " << round);
         shuffle::FixNextDealSeed(static_cast<std::uint32_t>(round * 7919 + 5));
-        MontanaGame game(round % 2 ? MontanaSmallLayout() : MontanaLargeLayout(), host, settings.File());
+        MontanaGame game(round % 2 ? MontanaSmallLayout() : MontanaLargeLayout(), host,
+                         settings.File());
         game.Create();
         auto start = table::Snapshot(game);
         const auto& cells = game.Cells();
@@ -545,8 +616,9 @@ TEST(MontanaRandomPlayTest, ListedClicksPlayDragsAreRefusedAndUndoReturnsTheDeal
                 EXPECT_EQ(game.MoveCount(), count - 1);
             } else if (pick == 2) {
                 TCardPileView& from = *cells[random() % cells.size()];
-                const bool listed = std::any_of(moves.begin(), moves.end(),
-                                                [&from](const GameMove& m) { return m.source == &from; });
+                const bool listed =
+                    std::any_of(moves.begin(), moves.end(),
+                                [&from](const GameMove& m) { return m.source == &from; });
                 if (listed || from.Pile.IsEmpty()) continue;
                 const auto before = table::Snapshot(game);
                 std::vector<TCardPileView*> over;

@@ -30,7 +30,8 @@ TEST_F(WindowTest, MontanaWindowsHaveOneSizeAndTheGridWhereTheLayoutsPutIt) {
         EXPECT_FALSE(window.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
         EXPECT_EQ(window.windowTitle(), "Montana");
         for (const ViewPlace& place : places)
-            EXPECT_EQ(Pile(window, place.name).geometry(), large ? place.large : place.small) << place.name;
+            EXPECT_EQ(Pile(window, place.name).geometry(), large ? place.large : place.small)
+                << place.name;
         EXPECT_FALSE(Pile(window, "DiscardPileView").isVisible());
         window.close();
     }
@@ -40,18 +41,21 @@ TEST_F(WindowTest, MontanaMenuHasShuffleRemainingAndNoAutoplay) {
     GameWindow& window = Open("Montana", CZ_SMALL);
     QStringList captions;
     for (QAction* action : window.PopupMenu().actions())
-        captions << (action->isSeparator() ? "-" : action->text() + "|" + action->shortcut().toString());
-    EXPECT_EQ(captions, (QStringList{"&Undo|Ctrl+Z", "-", "S&huffle Remaining|F2", "-", "&New Game|Ctrl+N",
-                                     "&Restart|Ctrl+R", "&Preferences...|Ctrl+P", "Rul&es...|F1",
-                                     "&Statistics...|Ctrl+S"}));
+        captions << (action->isSeparator() ? "-"
+                                           : action->text() + "|" + action->shortcut().toString());
+    EXPECT_EQ(captions,
+              (QStringList{"&Undo|Ctrl+Z", "-", "S&huffle Remaining|F2", "-", "&New Game|Ctrl+N",
+                           "&Restart|Ctrl+R", "&Preferences...|Ctrl+P", "Rul&es...|F1",
+                           "&Statistics...|Ctrl+S"}));
     EXPECT_FALSE(window.Action("Undo1")->isEnabled());
     EXPECT_TRUE(window.Action("Shuffle1")->isEnabled());
     EXPECT_EQ(window.Action("Autoplay1"), nullptr);
 }
 
 void Lay(GameWindow& window, int viewNumber, int suit, int value) {
-    window.Game().View("CardPileView" + std::to_string(viewNumber))->Pile.AddCard(
-        std::make_shared<TCard>(suit, value, true));
+    window.Game()
+        .View("CardPileView" + std::to_string(viewNumber))
+        ->Pile.AddCard(std::make_shared<TCard>(suit, value, true));
 }
 
 TEST_F(WindowTest, MontanaPlaysOnThePressOfAGapOrACardAndF2ShufflesTwice) {
@@ -66,16 +70,19 @@ TEST_F(WindowTest, MontanaPlaysOnThePressOfAGapOrACardAndF2ShufflesTwice) {
     Lay(window, 35, CS_HEARTS, CV_KING);
     window.RefreshPiles();
 
-    QTest::mouseClick(&Pile(window, "CardPileView19"), Qt::LeftButton, Qt::NoModifier, QPoint(40, 60));
+    QTest::mouseClick(&Pile(window, "CardPileView19"), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(40, 60));
     EXPECT_EQ(game.Cell(2, 6).Pile.Top()->Value, CV_TEN) << "the gap fetched the Ten of Spades";
-    QTest::mouseClick(&Pile(window, "CardPileView35"), Qt::LeftButton, Qt::NoModifier, QPoint(40, 60));
+    QTest::mouseClick(&Pile(window, "CardPileView35"), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(40, 60));
     EXPECT_EQ(game.Cell(1, 4).Pile.Top()->Value, CV_KING) << "the King jumped after its Queen";
     EXPECT_EQ(game.MoveCount(), 2);
     EXPECT_TRUE(window.Action("Undo1")->isEnabled());
 
     QTest::keyClick(&window, Qt::Key_F2);
     EXPECT_EQ(game.ShuffleCount(), 1);
-    EXPECT_FALSE(window.Action("Undo1")->isEnabled()) << "nothing before a shuffle can be taken back";
+    EXPECT_FALSE(window.Action("Undo1")->isEnabled())
+        << "nothing before a shuffle can be taken back";
     QTest::keyClick(&window, Qt::Key_F2);
     EXPECT_EQ(game.ShuffleCount(), 2);
     EXPECT_FALSE(window.Action("Shuffle1")->isEnabled());

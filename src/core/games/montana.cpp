@@ -18,13 +18,18 @@ bool Follows(const TCard& card, const TCard& left) {
     return rules::SameSuit(card, left) && rules::OneLower(left, card);
 }
 
-bool IsTwo(const TCard& card) { return card.Value == CV_TWO; }
+bool IsTwo(const TCard& card) {
+    return card.Value == CV_TWO;
+}
 
 }  // namespace
 
-GameConstants MontanaGameConstants() { return {"Montana", "Montana", 5, 48, 1008, 1}; }
+GameConstants MontanaGameConstants() {
+    return {"Montana", "Montana", 5, 48, 1008, 1};
+}
 
-MontanaGame::MontanaGame(const GameLayout& layout, GameHost& host, std::filesystem::path settingsFile)
+MontanaGame::MontanaGame(const GameLayout& layout, GameHost& host,
+                         std::filesystem::path settingsFile)
     : SolitaireGame(MontanaGameConstants(), layout, MontanaMenu(), host, std::move(settingsFile)),
       cells_(Group(PileRole::Tableau)),
       discard_(View("DiscardPileView")) {}
@@ -33,9 +38,13 @@ TCardPileView& MontanaGame::Cell(int row, int column) const {
     return *cells_.at(static_cast<std::size_t>(kColumns * (row - 1) + column - 1));
 }
 
-int MontanaGame::RowOf(const TCardPileView& cell) { return (cell.Number - 1) / kColumns + 1; }
+int MontanaGame::RowOf(const TCardPileView& cell) {
+    return (cell.Number - 1) / kColumns + 1;
+}
 
-int MontanaGame::ColumnOf(const TCardPileView& cell) { return (cell.Number - 1) % kColumns + 1; }
+int MontanaGame::ColumnOf(const TCardPileView& cell) {
+    return (cell.Number - 1) % kColumns + 1;
+}
 
 CardRef MontanaGame::LeftNeighbourCard(const TCardPileView& cell) const {
     const int column = ColumnOf(cell);
@@ -91,6 +100,7 @@ void MontanaGame::Deal(bool replay, bool quiet) {
 // Aces dealt into the grid give way to the next cards; the last ones leave gaps.
 void MontanaGame::ShuffleRemaining() {
     if (shuffleCount_ >= kShufflesPerDeal || Won()) return;
+    const bool animate = Animating(false);
     TCardPile gathered;
     std::array<int, kRows + 1> dealFrom{};
     for (int row = 1; row <= kRows; ++row) {
@@ -110,6 +120,8 @@ void MontanaGame::ShuffleRemaining() {
             if (const CardRef card = cell.Pile.Top()) {
                 cell.Pile.RemoveCard(card);
                 gathered.AddCard(card);
+                // The gap kept after a run is dealt nothing, so it shows its emptiness now.
+                if (animate) cell.Repaint();
             }
         }
     }
@@ -118,7 +130,6 @@ void MontanaGame::ShuffleRemaining() {
     gathered.Shuffle();
     Play(Sound::Shuffle);
 
-    const bool animate = Animating(false);
     auto dealNextTo = [&gathered](TCardPileView& cell) {
         if (const CardRef card = gathered.Top()) {
             gathered.RemoveCard(card);
@@ -266,12 +277,15 @@ bool MontanaGame::Accepts(TCardPileView& target, TCardPileView&, const TCardPile
 // --- default destination ---
 
 // None: a card goes only to a gap it was carried over.
-TCardPileView* MontanaGame::DefaultDestination(TCardPileView&, const TCardPile&) { return nullptr; }
+TCardPileView* MontanaGame::DefaultDestination(TCardPileView&, const TCardPile&) {
+    return nullptr;
+}
 
 // --- complete drag ---
 
 // Moving cards makes no sound.
-void MontanaGame::CompleteDrag(TCardPileView& source, TCardPileView& destination, const TCardPile& moving) {
+void MontanaGame::CompleteDrag(TCardPileView& source, TCardPileView& destination,
+                               const TCardPile& moving) {
     CountMove();
     Undoes().RecordPile(&source, &destination, moving);
     AfterMoveStep();
@@ -292,7 +306,9 @@ void MontanaGame::SendHome(TCardPileView& pile) {
 
 // Every record is one card moved, taken back on its own; the base does it.
 
-void MontanaGame::OnWin() { MenuItem(kShuffleItem)->Enabled = false; }
+void MontanaGame::OnWin() {
+    MenuItem(kShuffleItem)->Enabled = false;
+}
 
 // --- score and caption ---
 

@@ -9,7 +9,7 @@
 // neighbour, a gap in the first column takes a Two; each row is to run Two to King.
 // Played by clicks: a card jumps to the gap where it belongs, a gap fetches its card.
 class MontanaGame : public SolitaireGame {
-public:
+  public:
     static constexpr int kRows = 4;
     static constexpr int kColumns = 13;
 
@@ -23,12 +23,13 @@ public:
     TCardPileView& DiscardView() const { return *discard_; }
     int ShuffleCount() const { return shuffleCount_; }
 
-protected:
+  protected:
     void Deal(bool replay, bool quiet) override;
     bool PickUpAllowed(TCardPileView& source) override;
     bool Accepts(TCardPileView& target, TCardPileView& source, const TCardPile& moving) override;
     TCardPileView* DefaultDestination(TCardPileView& source, const TCardPile& moving) override;
-    void CompleteDrag(TCardPileView& source, TCardPileView& destination, const TCardPile& moving) override;
+    void CompleteDrag(TCardPileView& source, TCardPileView& destination,
+                      const TCardPile& moving) override;
     void SendHome(TCardPileView& pile) override;
     void AutoplayPass() override {}
     int ComputeScore() const override;
@@ -37,7 +38,7 @@ protected:
     void OnWin() override;
     void GameCommand(const std::string& itemName) override;
 
-private:
+  private:
     static int RowOf(const TCardPileView& cell);
     static int ColumnOf(const TCardPileView& cell);
     CardRef LeftNeighbourCard(const TCardPileView& cell) const;

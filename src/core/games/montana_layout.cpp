@@ -14,16 +14,22 @@ struct GridGeometry {
 std::vector<ViewRow> GridRows(const GridGeometry& grid) {
     std::vector<ViewRow> rows;
     for (int row = 0; row < MontanaGame::kRows; ++row) {
-        ViewRow cells{"CardPileView", PileRole::Tableau, MontanaGame::kColumns,
-                      grid.left,      grid.columnStep,   grid.rowTops[static_cast<std::size_t>(row)],
-                      0,              grid.cellWidth,    grid.cellHeight};
+        ViewRow cells{"CardPileView",
+                      PileRole::Tableau,
+                      MontanaGame::kColumns,
+                      grid.left,
+                      grid.columnStep,
+                      grid.rowTops[static_cast<std::size_t>(row)],
+                      0,
+                      grid.cellWidth,
+                      grid.cellHeight};
         cells.allowDrag = true;
         cells.firstNumber = 1 + MontanaGame::kColumns * row;
         rows.push_back(cells);
     }
     // The Aces out of play, never shown.
-    rows.push_back({"DiscardPileView", PileRole::None, 1, 72, 0, 576, 0, 129, 17, 0.0f, 0.0f, false, false, true,
-                    FS_BLANK, std::nullopt, false});
+    rows.push_back({"DiscardPileView", PileRole::None, 1, 72, 0, 576, 0, 129, 17, 0.0f, 0.0f, false,
+                    false, true, FS_BLANK, std::nullopt, false});
     return rows;
 }
 
@@ -53,14 +59,10 @@ const GameLayout& MontanaSmallLayout() {
 
 MenuTable MontanaMenu() {
     return {
-        {"Undo1", "&Undo", "Ctrl+Z", false},
-        {"N2", "-", ""},
-        {"Shuffle1", "S&huffle Remaining", "F2"},
-        {"N1", "-", ""},
-        {"NewGame1", "&New Game", "Ctrl+N"},
-        {"Restart1", "&Restart", "Ctrl+R"},
-        {"Preferences1", "&Preferences...", "Ctrl+P"},
-        {"About1", "Rul&es...", "F1"},
+        {"Undo1", "&Undo", "Ctrl+Z", false},           {"N2", "-", ""},
+        {"Shuffle1", "S&huffle Remaining", "F2"},      {"N1", "-", ""},
+        {"NewGame1", "&New Game", "Ctrl+N"},           {"Restart1", "&Restart", "Ctrl+R"},
+        {"Preferences1", "&Preferences...", "Ctrl+P"}, {"About1", "Rul&es...", "F1"},
         {"Statistics1", "&Statistics...", "Ctrl+S"},
     };
 }
