@@ -4,6 +4,7 @@
 #include "games/double_klondike.h"
 #include "games/freecell.h"
 #include "games/klondike.h"
+#include "games/montana.h"
 #include "games/sea_towers.h"
 
 namespace {
@@ -42,8 +43,8 @@ std::vector<GameEntry> MakeRegistry() {
          {"Indian Patience", "IndianPatience", 10, 104, 1006, 2}, false, nullptr, nullptr, nullptr},
         {"Klondike", "KLONDIKE", "TKlondikeForm", "TsKlondikeForm", KlondikeGameRules().constants, true,
          MakeWithRules<KlondikeGame, KlondikeGameRules>, LayoutOf<KlondikeLargeLayout>, LayoutOf<KlondikeSmallLayout>},
-        {"Montana", "MONTANA", "TMontanaForm", "TsMontanaForm", {"Montana", "Montana", 5, 48, 1008, 1}, false, nullptr,
-         nullptr, nullptr},
+        {"Montana", "MONTANA", "TMontanaForm", "TsMontanaForm", MontanaGameConstants(), false, Make<MontanaGame>,
+         LayoutOf<MontanaLargeLayout>, LayoutOf<MontanaSmallLayout>},
         {"Pyramid", "PYRAMID", "TPyramidForm", "TsPyramidForm", {"Pyramid", "Pyramid", 5, 52, 1009, 1}, true, nullptr,
          nullptr, nullptr},
         {"Queen of Italy", "QUEENITALY", "TQueenItalyForm", "TsQueenItalyForm",
