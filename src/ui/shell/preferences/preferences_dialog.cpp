@@ -1,5 +1,7 @@
 #include "shell/preferences/preferences_dialog.h"
 
+#include "games/game_window.h"
+
 #include <algorithm>
 
 #include <QCheckBox>
@@ -159,6 +161,8 @@ void TPreferencesDlg::ShowModal(QWidget* parent) {
         move(screen->availableGeometry().center() - rect().center());
     exec();
     if (QWindow* own = windowHandle()) own->setTransientParent(nullptr);
+    // The piles keep pictures of their cards: a new back must show at once, everywhere.
+    RefreshOpenGameWindows();
 }
 
 void TPreferencesDlg::showEvent(QShowEvent* event) {
