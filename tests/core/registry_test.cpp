@@ -45,7 +45,7 @@ TEST(RegistryTest, LargeAndSmallLayoutsAgreeOnEverythingButGeometry) {
             EXPECT_EQ(a.allowDrag, b.allowDrag);
             EXPECT_EQ(a.hidden, b.hidden);
             EXPECT_EQ(a.state, b.state);
-            EXPECT_EQ(a.xOffset, b.xOffset) << a.name;
+            EXPECT_EQ(a.xOffset == 0.0f, b.xOffset == 0.0f) << a.name << ": fanned the same way";
         }
         EXPECT_EQ(small->placementSection, "s" + large->placementSection) << game.listText;
     }

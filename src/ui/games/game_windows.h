@@ -6,7 +6,9 @@
 // line per game: the large window's class, the small one's, the game's launcher name.
 #define TABLEWISE_GAME_WINDOWS(PAIR)                                \
     PAIR(TDblKlondikeForm, TsDblKlondikeForm, "Double Klondike")    \
+    PAIR(TFortyThievesForm, TsFortyThievesForm, "Forty Thieves")    \
     PAIR(TFreeCellForm, TsFreeCellForm, "Free Cell")                \
+    PAIR(TIndianPatienceForm, TsIndianPatienceForm, "Indian Patience") \
     PAIR(TKlondikeForm, TsKlondikeForm, "Klondike")                 \
     PAIR(TSeaHavenForm, TsSeaHavenForm, "Sea Towers")
 
