@@ -16,7 +16,9 @@ namespace {
 
 using Cards = std::vector<std::pair<int, int>>;  // suit, value; bottom first
 
-CardRef Card(int suit, int value, bool faceUp = true) { return std::make_shared<TCard>(suit, value, faceUp); }
+CardRef Card(int suit, int value, bool faceUp = true) {
+    return std::make_shared<TCard>(suit, value, faceUp);
+}
 
 void Lay(TCardPileView& view, const Cards& cards, bool faceUp = true) {
     for (auto [suit, value] : cards) view.Pile.AddCard(Card(suit, value, faceUp));
@@ -24,7 +26,7 @@ void Lay(TCardPileView& view, const Cards& cards, bool faceUp = true) {
 
 // A host with a peek window that shows what the game asked for.
 class PeekHost : public FakeHost {
-public:
+  public:
     void ShowPeek(const CardRef& card) override {
         shown = true;
         if (card) peekCard = card;
@@ -39,8 +41,9 @@ public:
 
 // Opens either game of the family on its own settings file.
 class FortyFamilyTest : public ::testing::Test {
-protected:
-    void Open(const FortyThievesRules& rules, const GameLayout& layout, std::uint32_t seed = 20261211) {
+  protected:
+    void Open(const FortyThievesRules& rules, const GameLayout& layout,
+              std::uint32_t seed = 20261211) {
         shuffle::FixNextDealSeed(seed);
         game = std::make_unique<FortyThievesGame>(rules, layout, host, settings.File());
         game->Create();
@@ -59,10 +62,14 @@ protected:
     }
 
     TCardPileView& Column(int n) { return *game->Columns().at(static_cast<std::size_t>(n - 1)); }
-    TCardPileView& Foundation(int n) { return *game->Foundations().at(static_cast<std::size_t>(n - 1)); }
+    TCardPileView& Foundation(int n) {
+        return *game->Foundations().at(static_cast<std::size_t>(n - 1));
+    }
     TCardPileView& Stock() { return game->StockView(); }
     TCardPileView& Waste() { return game->WasteView(); }
-    TProfile Section() const { return TProfile(game->Constants().settingsSection, settings.File()); }
+    TProfile Section() const {
+        return TProfile(game->Constants().settingsSection, settings.File());
+    }
 
     TempSettings settings;
     PeekHost host;
@@ -70,7 +77,7 @@ protected:
 };
 
 class FortyThievesTest : public FortyFamilyTest {
-protected:
+  protected:
     FortyThievesTest() { Open(FortyThievesGameRules(), FortyThievesLargeLayout()); }
 };
 
@@ -84,7 +91,8 @@ TEST_F(FortyThievesTest, ADealLaysTenColumnsOfFourFaceUpFromTheStockTop) {
         ASSERT_EQ(Column(n).Pile.GetCardCount(), 4) << "column " << n;
         for (int row = 0; row < 4; ++row) {
             EXPECT_TRUE(Column(n).Pile.CardAt(row)->FaceUp);
-            EXPECT_EQ(Column(n).Pile.CardAt(row), deck.CardAt(103 - (row * 10 + n - 1))) << n << "/" << row;
+            EXPECT_EQ(Column(n).Pile.CardAt(row), deck.CardAt(103 - (row * 10 + n - 1)))
+                << n << "/" << row;
         }
     }
     EXPECT_EQ(Stock().Pile.GetCardCount(), 64);
@@ -106,7 +114,8 @@ TEST_F(FortyThievesTest, RestartReplaysTheDealAndTheStockAndAnAnimatedDealPacesF
     EXPECT_EQ(host.questions, (std::vector<std::string>{"Restart this game of Forty Thieves?"}));
     EXPECT_EQ(table::Snapshot(*game), dealt);
     EXPECT_EQ(host.Count(Sound::Restart), 1);
-    EXPECT_FALSE(Section().ReadInteger("GamesAttempted").has_value()) << "a restart records nothing";
+    EXPECT_FALSE(Section().ReadInteger("GamesAttempted").has_value())
+        << "a restart records nothing";
 
     host.animation = true;
     game->RunCommand("NewDeal1");
@@ -188,14 +197,30 @@ TEST_F(FortyThievesTest, ColumnsBuildDownInSuitAndFoundationsUpInSuitOneCardAtAT
         Cards targetHolds;
         bool accepted;
     } cases[] = {
-        {"Six of Clubs on the Seven of Clubs", {CS_CLUBS, CV_SIX}, false, {{CS_CLUBS, CV_SEVEN}}, true},
-        {"Six of Clubs on the Seven of Spades", {CS_CLUBS, CV_SIX}, false, {{CS_SPADES, CV_SEVEN}}, false},
-        {"Six of Clubs on the Eight of Clubs", {CS_CLUBS, CV_SIX}, false, {{CS_CLUBS, CV_EIGHT}}, false},
+        {"Six of Clubs on the Seven of Clubs",
+         {CS_CLUBS, CV_SIX},
+         false,
+         {{CS_CLUBS, CV_SEVEN}},
+         true},
+        {"Six of Clubs on the Seven of Spades",
+         {CS_CLUBS, CV_SIX},
+         false,
+         {{CS_SPADES, CV_SEVEN}},
+         false},
+        {"Six of Clubs on the Eight of Clubs",
+         {CS_CLUBS, CV_SIX},
+         false,
+         {{CS_CLUBS, CV_EIGHT}},
+         false},
         {"a Queen on an empty column", {CS_HEARTS, CV_QUEEN}, false, {}, true},
         {"an Ace on an empty foundation", {CS_DIAMONDS, CV_ACE}, true, {}, true},
         {"a Two on an empty foundation", {CS_DIAMONDS, CV_TWO}, true, {}, false},
         {"the next Diamond", {CS_DIAMONDS, CV_TWO}, true, {{CS_DIAMONDS, CV_ACE}}, true},
-        {"a Two of Hearts on the Ace of Diamonds", {CS_HEARTS, CV_TWO}, true, {{CS_DIAMONDS, CV_ACE}}, false},
+        {"a Two of Hearts on the Ace of Diamonds",
+         {CS_HEARTS, CV_TWO},
+         true,
+         {{CS_DIAMONDS, CV_ACE}},
+         false},
     };
     for (const Case& c : cases) {
         ClearTable();
@@ -208,7 +233,8 @@ TEST_F(FortyThievesTest, ColumnsBuildDownInSuitAndFoundationsUpInSuitOneCardAtAT
         Lay(Column(1), {c.moving});
         ASSERT_TRUE(table::Drag(*game, Column(1), 0, target)) << c.name;
         EXPECT_EQ(Column(1).Pile.IsEmpty(), c.accepted) << c.name;
-        EXPECT_EQ(target.Pile.GetCardCount(), static_cast<int>(c.targetHolds.size()) + (c.accepted ? 1 : 0))
+        EXPECT_EQ(target.Pile.GetCardCount(),
+                  static_cast<int>(c.targetHolds.size()) + (c.accepted ? 1 : 0))
             << c.name;
     }
 }
@@ -216,7 +242,8 @@ TEST_F(FortyThievesTest, ColumnsBuildDownInSuitAndFoundationsUpInSuitOneCardAtAT
 TEST_F(FortyThievesTest, ACardLetGoOverNothingFindsABuiltColumnThenAnEmptyOneThenAFoundation) {
     ClearTable();
     for (int n = 1; n <= 10; ++n) Lay(Column(n), {{CS_HEARTS, CV_KING}});
-    Lay(Foundation(2), {{CS_CLUBS, CV_ACE}, {CS_CLUBS, CV_TWO}, {CS_CLUBS, CV_THREE}, {CS_CLUBS, CV_FOUR}});
+    Lay(Foundation(2),
+        {{CS_CLUBS, CV_ACE}, {CS_CLUBS, CV_TWO}, {CS_CLUBS, CV_THREE}, {CS_CLUBS, CV_FOUR}});
     Lay(Column(6), {{CS_CLUBS, CV_SIX}});
     Lay(Column(9), {{CS_CLUBS, CV_SIX}});
     Lay(Column(3), {{CS_CLUBS, CV_FIVE}});
@@ -264,7 +291,8 @@ TEST_F(FortyThievesTest, ADoubleClickThatFitsNowhereStillRefreshesTheCaptionAndR
     game->DoubleClick(Column(1));
     EXPECT_EQ(Foundation(1).Pile.GetCardCount(), 5) << "the waste's Five of Clubs";
     EXPECT_EQ(Foundation(5).Pile.GetCardCount(), 3) << "the Three of Clubs on the other Two";
-    EXPECT_EQ(Foundation(2).Pile.Top()->Suit, CS_DIAMONDS) << "an Ace to the first empty foundation";
+    EXPECT_EQ(Foundation(2).Pile.Top()->Suit, CS_DIAMONDS)
+        << "an Ace to the first empty foundation";
     EXPECT_EQ(game->MoveCount(), 3);
     EXPECT_EQ(host.Count(Sound::Autoplay), 3);
     EXPECT_EQ(host.caption, "Forty Thieves   Score: 9");
@@ -370,7 +398,8 @@ TEST_F(FortyThievesTest, FoundationsKeepToTheBottomAndColumnsReachIt) {
     struct Case {
         const GameLayout& layout;
         int height, columnMargin, foundationMargin, minimumHeight;
-    } cases[] = {{FortyThievesLargeLayout(), 800, 298, 129, 600}, {FortyThievesSmallLayout(), 640, 250, 102, 520}};
+    } cases[] = {{FortyThievesLargeLayout(), 800, 298, 129, 600},
+                 {FortyThievesSmallLayout(), 640, 250, 102, 520}};
     for (const Case& c : cases) {
         Open(FortyThievesGameRules(), c.layout);
         game->Resize(c.height);
@@ -408,7 +437,8 @@ TEST_F(FortyFamilyTest, TheLastKingHomeWinsRecordsOnceAndTheWinWindowDealsAgain)
         BuildFoundations({K, K, K, K, K, K, CV_QUEEN, CV_QUEEN});
         Lay(Column(1), {{CS_DIAMONDS, CV_KING}});
         Lay(Waste(), {{CS_HEARTS, CV_KING}});
-        for (int n = 1; n <= 10; ++n) ASSERT_TRUE(table::Drag(*game, Column(n), 0, Column(n % 10 + 1)));
+        for (int n = 1; n <= 10; ++n)
+            ASSERT_TRUE(table::Drag(*game, Column(n), 0, Column(n % 10 + 1)));
         ASSERT_EQ(game->MoveCount(), 10);
         game->ToggleAutoplay();
         host.sounds.clear();
@@ -435,7 +465,8 @@ TEST_F(FortyFamilyTest, TheLastKingHomeWinsRecordsOnceAndTheWinWindowDealsAgain)
         EXPECT_FALSE(game->Won());
         EXPECT_EQ(Stock().Pile.GetCardCount(), c.stockAfterDeal) << "a fresh deal";
         EXPECT_EQ(table::CardsOnTable(*game), 104);
-        EXPECT_EQ(Section().ReadInteger("GamesAttempted"), 1) << "a win under ten moves is not recorded";
+        EXPECT_EQ(Section().ReadInteger("GamesAttempted"), 1)
+            << "a win under ten moves is not recorded";
         host = PeekHost();
     }
 }
@@ -473,11 +504,13 @@ void ExpectSoundTable(FortyThievesGame& game) {
     for (const TCardPileView* foundation : game.Foundations())
         for (int i = 0; i < foundation->Pile.GetCardCount(); ++i) {
             ASSERT_EQ(foundation->Pile.CardAt(i)->Value, i) << foundation->Name;
-            ASSERT_EQ(foundation->Pile.CardAt(i)->Suit, foundation->Pile.Bottom()->Suit) << foundation->Name;
+            ASSERT_EQ(foundation->Pile.CardAt(i)->Suit, foundation->Pile.Bottom()->Suit)
+                << foundation->Name;
         }
     for (const TCardPileView* column : game.Columns())
         for (int i = 0; i < column->Pile.GetCardCount(); ++i)
-            ASSERT_TRUE(column->Pile.CardAt(i)->FaceUp || (i == 0 && column->Pile.GetCardCount() > 1))
+            ASSERT_TRUE(column->Pile.CardAt(i)->FaceUp ||
+                        (i == 0 && column->Pile.GetCardCount() > 1))
                 << column->Name << " card " << i;
 }
 
@@ -500,7 +533,8 @@ TEST(FortyFamilyRandomPlayTest, TheTableStaysSoundAndUndoReturnsTheDeal) {
                 SCOPED_TRACE(::testing::Message() << "step " << step);
                 const std::vector<GameMove> legal = game.LegalMoves();
                 for (const GameMove& move : legal)
-                    ASSERT_EQ(move.cardCount, move.kind == GameMove::Kind::Drag ? 1 : 0) << "single cards only";
+                    ASSERT_EQ(move.cardCount, move.kind == GameMove::Kind::Drag ? 1 : 0)
+                        << "single cards only";
                 if (random() % 10 == 0 && !game.History().IsEmpty()) {
                     game.Undo();
                 } else if (!legal.empty()) {

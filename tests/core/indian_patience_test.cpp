@@ -13,15 +13,18 @@ namespace {
 
 using Cards = std::vector<std::pair<int, int>>;  // suit, value; bottom first
 
-CardRef Card(int suit, int value, bool faceUp = true) { return std::make_shared<TCard>(suit, value, faceUp); }
+CardRef Card(int suit, int value, bool faceUp = true) {
+    return std::make_shared<TCard>(suit, value, faceUp);
+}
 
 class IndianPatienceTest : public ::testing::Test {
-protected:
+  protected:
     IndianPatienceTest() { Open(IndianPatienceLargeLayout()); }
 
     void Open(const GameLayout& layout) {
         shuffle::FixNextDealSeed(20261211);
-        game = std::make_unique<FortyThievesGame>(IndianPatienceGameRules(), layout, host, settings.File());
+        game = std::make_unique<FortyThievesGame>(IndianPatienceGameRules(), layout, host,
+                                                  settings.File());
         game->Create();
     }
 
@@ -37,7 +40,8 @@ protected:
         for (int i = 0; i <= stockCards; ++i) Stock().Pile.AddCard(Card(CS_CLUBS, CV_TEN, false));
         for (std::size_t i = 0; i < columns.size(); ++i) {
             TCardPileView& column = *game->Columns()[i];
-            column.Pile.AddCard(Card(columns[i].base.first, columns[i].base.second, columns[i].up.empty()));
+            column.Pile.AddCard(
+                Card(columns[i].base.first, columns[i].base.second, columns[i].up.empty()));
             for (auto [suit, value] : columns[i].up) column.Pile.AddCard(Card(suit, value));
         }
         game->StockClick();
@@ -50,7 +54,9 @@ protected:
     }
 
     TCardPileView& Column(int n) { return *game->Columns().at(static_cast<std::size_t>(n - 1)); }
-    TCardPileView& Foundation(int n) { return *game->Foundations().at(static_cast<std::size_t>(n - 1)); }
+    TCardPileView& Foundation(int n) {
+        return *game->Foundations().at(static_cast<std::size_t>(n - 1));
+    }
     TCardPileView& Stock() { return game->StockView(); }
     TProfile Section() const { return TProfile("IndianPatience", settings.File()); }
 
@@ -93,23 +99,51 @@ TEST_F(IndianPatienceTest, ColumnsBuildDownInAnySuitButTheCardsOwnAndNeverOnOrWi
         int stockCards;
         bool accepted;
     } cases[] = {
-        {"Seven of Hearts on the Eight of Hearts", {{CS_CLUBS, CV_TWO}, {{CS_HEARTS, CV_SEVEN}}},
-         {{CS_CLUBS, CV_TWO}, {{CS_HEARTS, CV_EIGHT}}}, 5, false},
-        {"Seven of Hearts on the Eight of Clubs", {{CS_CLUBS, CV_TWO}, {{CS_HEARTS, CV_SEVEN}}},
-         {{CS_CLUBS, CV_TWO}, {{CS_CLUBS, CV_EIGHT}}}, 5, true},
-        {"Seven of Hearts on the Eight of Spades", {{CS_CLUBS, CV_TWO}, {{CS_HEARTS, CV_SEVEN}}},
-         {{CS_CLUBS, CV_TWO}, {{CS_SPADES, CV_EIGHT}}}, 5, true},
-        {"Seven of Hearts on the Eight of Diamonds", {{CS_CLUBS, CV_TWO}, {{CS_HEARTS, CV_SEVEN}}},
-         {{CS_CLUBS, CV_TWO}, {{CS_DIAMONDS, CV_EIGHT}}}, 5, true},
-        {"Six of Hearts on the Eight of Clubs", {{CS_CLUBS, CV_TWO}, {{CS_HEARTS, CV_SIX}}},
-         {{CS_CLUBS, CV_TWO}, {{CS_CLUBS, CV_EIGHT}}}, 5, false},
-        {"on a base card alone", {{CS_CLUBS, CV_TWO}, {{CS_HEARTS, CV_SEVEN}}}, {{CS_CLUBS, CV_EIGHT}, {}}, 5, false},
-        {"a base card alone to another column", {{CS_HEARTS, CV_SEVEN}, {}},
-         {{CS_CLUBS, CV_TWO}, {{CS_CLUBS, CV_EIGHT}}}, 5, false},
-        {"on a former base card, the stock gone", {{CS_CLUBS, CV_TWO}, {{CS_HEARTS, CV_SEVEN}}},
-         {{CS_CLUBS, CV_EIGHT}, {}}, 0, true},
-        {"a former base card, the stock gone", {{CS_HEARTS, CV_SEVEN}, {}},
-         {{CS_CLUBS, CV_TWO}, {{CS_CLUBS, CV_EIGHT}}}, 0, true},
+        {"Seven of Hearts on the Eight of Hearts",
+         {{CS_CLUBS, CV_TWO}, {{CS_HEARTS, CV_SEVEN}}},
+         {{CS_CLUBS, CV_TWO}, {{CS_HEARTS, CV_EIGHT}}},
+         5,
+         false},
+        {"Seven of Hearts on the Eight of Clubs",
+         {{CS_CLUBS, CV_TWO}, {{CS_HEARTS, CV_SEVEN}}},
+         {{CS_CLUBS, CV_TWO}, {{CS_CLUBS, CV_EIGHT}}},
+         5,
+         true},
+        {"Seven of Hearts on the Eight of Spades",
+         {{CS_CLUBS, CV_TWO}, {{CS_HEARTS, CV_SEVEN}}},
+         {{CS_CLUBS, CV_TWO}, {{CS_SPADES, CV_EIGHT}}},
+         5,
+         true},
+        {"Seven of Hearts on the Eight of Diamonds",
+         {{CS_CLUBS, CV_TWO}, {{CS_HEARTS, CV_SEVEN}}},
+         {{CS_CLUBS, CV_TWO}, {{CS_DIAMONDS, CV_EIGHT}}},
+         5,
+         true},
+        {"Six of Hearts on the Eight of Clubs",
+         {{CS_CLUBS, CV_TWO}, {{CS_HEARTS, CV_SIX}}},
+         {{CS_CLUBS, CV_TWO}, {{CS_CLUBS, CV_EIGHT}}},
+         5,
+         false},
+        {"on a base card alone",
+         {{CS_CLUBS, CV_TWO}, {{CS_HEARTS, CV_SEVEN}}},
+         {{CS_CLUBS, CV_EIGHT}, {}},
+         5,
+         false},
+        {"a base card alone to another column",
+         {{CS_HEARTS, CV_SEVEN}, {}},
+         {{CS_CLUBS, CV_TWO}, {{CS_CLUBS, CV_EIGHT}}},
+         5,
+         false},
+        {"on a former base card, the stock gone",
+         {{CS_CLUBS, CV_TWO}, {{CS_HEARTS, CV_SEVEN}}},
+         {{CS_CLUBS, CV_EIGHT}, {}},
+         0,
+         true},
+        {"a former base card, the stock gone",
+         {{CS_HEARTS, CV_SEVEN}, {}},
+         {{CS_CLUBS, CV_TWO}, {{CS_CLUBS, CV_EIGHT}}},
+         0,
+         true},
     };
     for (const Case& c : cases) {
         LayTable(Columns({c.moving, c.target}), c.stockCards);
@@ -125,7 +159,8 @@ TEST_F(IndianPatienceTest, ABaseCardLeftAloneTurnsUpTakesNothingAndGoesOnlyHome)
                       {{CS_DIAMONDS, CV_FIVE}, {{CS_DIAMONDS, CV_TEN}}},
                       {{CS_SPADES, CV_TWO}, {{CS_CLUBS, CV_EIGHT}}}}),
              6);
-    for (int value = CV_ACE; value <= CV_SIX; ++value) Foundation(4).Pile.AddCard(Card(CS_HEARTS, value));
+    for (int value = CV_ACE; value <= CV_SIX; ++value)
+        Foundation(4).Pile.AddCard(Card(CS_HEARTS, value));
     EXPECT_FALSE(Column(1).Pile.Bottom()->FaceUp);
 
     ASSERT_TRUE(table::Drag(*game, Column(1), PILE_TOP, Column(2)));
@@ -185,7 +220,8 @@ TEST_F(IndianPatienceTest, TheLastStockCardRefillsFaceUpAndThenBaseCardsAreOrdin
                       {{CS_SPADES, CV_TWO}, {{CS_CLUBS, CV_JACK}}},
                       {{CS_SPADES, CV_TWO}, {{CS_CLUBS, CV_SIX}}}}),
              1);
-    for (int value = CV_ACE; value <= CV_SIX; ++value) Foundation(4).Pile.AddCard(Card(CS_HEARTS, value));
+    for (int value = CV_ACE; value <= CV_SIX; ++value)
+        Foundation(4).Pile.AddCard(Card(CS_HEARTS, value));
     const CardRef last = Stock().Pile.Top();
     game->DoubleClick(Column(1));
     ASSERT_EQ(Column(1).Pile.GetCardCount(), 1);
@@ -227,7 +263,8 @@ TEST_F(IndianPatienceTest, TheTablesAreFortyThievesOnesWithOwnSectionsAndSmallFo
     for (const Case& c : cases) {
         Open(c.layout);
         EXPECT_EQ(c.layout.placementSection, c.placement);
-        for (int n = 1; n <= 8; ++n) EXPECT_EQ(Foundation(n).Left, c.foundationLeft + c.foundationStep * (n - 1));
+        for (int n = 1; n <= 8; ++n)
+            EXPECT_EQ(Foundation(n).Left, c.foundationLeft + c.foundationStep * (n - 1));
         game->Resize(c.height);
         EXPECT_EQ(Column(1).Height, c.height - c.columnMargin);
         EXPECT_EQ(Foundation(8).Top, c.height - c.foundationMargin);

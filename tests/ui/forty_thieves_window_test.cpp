@@ -54,7 +54,8 @@ TEST_F(WindowTest, FortyThievesWindowsStandWhereTheirLayoutsPutThem) {
             EXPECT_EQ(window.maximumWidth(), client.width());
             EXPECT_EQ(window.minimumHeight(), (large ? 600 : 520) - kCaptionAndFrameHeight);
             for (const ViewPlace& place : places)
-                EXPECT_EQ(Pile(window, place.name).geometry(), large ? place.large : place.small) << place.name;
+                EXPECT_EQ(Pile(window, place.name).geometry(), large ? place.large : place.small)
+                    << place.name;
             EXPECT_EQ(Pile(window, "DeckPileView").toolTip(), expected.stockHint);
 
             // Taller: the columns reach down and the foundations keep to the bottom edge.
@@ -68,21 +69,24 @@ TEST_F(WindowTest, FortyThievesWindowsStandWhereTheirLayoutsPutThem) {
 QStringList MenuLines(GameWindow& window) {
     QStringList lines;
     for (QAction* action : window.PopupMenu().actions())
-        lines << (action->isSeparator() ? "-" : action->text() + "|" + action->shortcut().toString());
+        lines << (action->isSeparator() ? "-"
+                                        : action->text() + "|" + action->shortcut().toString());
     return lines;
 }
 
 TEST_F(WindowTest, FortyThievesMenusListTheirItemsInOrder) {
     GameWindow& forty = Open("Forty Thieves", CZ_LARGE);
     EXPECT_EQ(MenuLines(forty),
-              (QStringList{"&Undo|Ctrl+Z", "-", "&Autoplay|Ctrl+A", "-", "&New Game|Ctrl+N", "&Restart|Ctrl+R",
-                           "Pee&k...|F2", "&Preferences...|Ctrl+P", "Rul&es...|F1", "S&tatistics...|Ctrl+S"}));
+              (QStringList{"&Undo|Ctrl+Z", "-", "&Autoplay|Ctrl+A", "-", "&New Game|Ctrl+N",
+                           "&Restart|Ctrl+R", "Pee&k...|F2", "&Preferences...|Ctrl+P",
+                           "Rul&es...|F1", "S&tatistics...|Ctrl+S"}));
     EXPECT_FALSE(forty.Action("Undo1")->isEnabled());
     forty.close();
     GameWindow& indian = Open("Indian Patience", CZ_SMALL);
     EXPECT_EQ(MenuLines(indian),
-              (QStringList{"&Undo|Ctrl+Z", "-", "&Autoplay|Ctrl+A", "-", "&New Game|Ctrl+N", "&Restart|Ctrl+R",
-                           "&Preferences...|Ctrl+P", "Rul&es...|F1", "&Statistics...|Ctrl+S"}));
+              (QStringList{"&Undo|Ctrl+Z", "-", "&Autoplay|Ctrl+A", "-", "&New Game|Ctrl+N",
+                           "&Restart|Ctrl+R", "&Preferences...|Ctrl+P", "Rul&es...|F1",
+                           "&Statistics...|Ctrl+S"}));
 }
 
 // The popup menu opened by the right button, closed again as soon as it shows.
@@ -100,9 +104,10 @@ void ExpectRoundedCorners(const TFTPeekDlg& peek, const TCard& card) {
     const QImage face = CardImagery::GetCardBitmap(card).toImage();
     ASSERT_EQ(shown.size(), QSize(80, 125));
     const QColor buttonFace = peek.palette().color(QPalette::Button);
-    const QPoint corners[] = {{1, 0},   {0, 0},    {0, 1},    {79, 0},   {78, 0},  {79, 1},
+    const QPoint corners[] = {{1, 0},    {0, 0},    {0, 1},    {79, 0},  {78, 0},  {79, 1},
                               {79, 124}, {78, 124}, {79, 123}, {0, 124}, {1, 124}, {0, 123}};
-    for (const QPoint& pixel : corners) EXPECT_EQ(shown.pixelColor(pixel), buttonFace) << pixel.x() << "," << pixel.y();
+    for (const QPoint& pixel : corners)
+        EXPECT_EQ(shown.pixelColor(pixel), buttonFace) << pixel.x() << "," << pixel.y();
     for (const QPoint& pixel : {QPoint(40, 60), QPoint(10, 10), QPoint(70, 115)})
         EXPECT_EQ(shown.pixelColor(pixel), face.pixelColor(pixel)) << pixel.x() << "," << pixel.y();
 }
@@ -123,7 +128,8 @@ TEST_F(WindowTest, ThePeekWindowStaysOnTopFollowsTheStockAndGoesWhenItRunsOut) {
     ExpectRoundedCorners(*peek, *peek->Card());
 
     // The game plays on beneath it: a stock click shows the next card.
-    QTest::mouseClick(&Pile(window, "DeckPileView"), Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
+    QTest::mouseClick(&Pile(window, "DeckPileView"), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(20, 20));
     EXPECT_EQ(peek->Card(), game.StockView().Pile.Top());
     window.Action("Undo1")->trigger();
     EXPECT_EQ(peek->Card(), game.StockView().Pile.Top());
@@ -155,11 +161,14 @@ TEST_F(WindowTest, ThePeekWindowStaysOnTopFollowsTheStockAndGoesWhenItRunsOut) {
 TEST_F(WindowTest, IndianPatienceTakesACardOfAnotherSuitAndRefillsAnEmptiedColumn) {
     GameWindow& window = Open("Indian Patience", CZ_LARGE);
     auto& game = static_cast<FortyThievesGame&>(window.Game());
-    auto lay = [&](TCardPileView& view, std::initializer_list<std::pair<int, int>> cards, bool faceUp) {
-        for (auto [suit, value] : cards) view.Pile.AddCard(std::make_shared<TCard>(suit, value, faceUp));
+    auto lay = [&](TCardPileView& view, std::initializer_list<std::pair<int, int>> cards,
+                   bool faceUp) {
+        for (auto [suit, value] : cards)
+            view.Pile.AddCard(std::make_shared<TCard>(suit, value, faceUp));
     };
     for (const auto& view : game.Views()) view->Pile.Empty(true);
-    lay(game.StockView(), {{CS_CLUBS, CV_TWO}, {CS_CLUBS, CV_THREE}, {CS_CLUBS, CV_FOUR}, {CS_CLUBS, CV_FIVE}},
+    lay(game.StockView(),
+        {{CS_CLUBS, CV_TWO}, {CS_CLUBS, CV_THREE}, {CS_CLUBS, CV_FOUR}, {CS_CLUBS, CV_FIVE}},
         false);
     for (TCardPileView* column : game.Columns()) lay(*column, {{CS_SPADES, CV_TWO}}, false);
     lay(*game.Columns()[0], {{CS_HEARTS, CV_SEVEN}}, true);
@@ -171,13 +180,15 @@ TEST_F(WindowTest, IndianPatienceTakesACardOfAnotherSuitAndRefillsAnEmptiedColum
 
     // Released over the Eight of Hearts, whose suit refuses it: it goes to the default
     // destination, the Eight of Clubs.
-    DragTo(window, Pile(window, "TableauPile1"), QPoint(30, 20 + 30), Pile(window, "TableauPile2").geometry().center());
+    DragTo(window, Pile(window, "TableauPile1"), QPoint(30, 20 + 30),
+           Pile(window, "TableauPile2").geometry().center());
     EXPECT_EQ(game.Columns()[2]->Pile.Top()->Value, CV_SEVEN);
     EXPECT_TRUE(game.Columns()[0]->Pile.Top()->FaceUp) << "the base card alone turns up";
 
     // The Two of Spades goes home by double-click; the column is refilled at once.
     lay(*game.Foundations()[0], {{CS_SPADES, CV_ACE}}, true);
-    QTest::mouseDClick(&Pile(window, "TableauPile1"), Qt::LeftButton, Qt::NoModifier, QPoint(30, 30));
+    QTest::mouseDClick(&Pile(window, "TableauPile1"), Qt::LeftButton, Qt::NoModifier,
+                       QPoint(30, 30));
     EXPECT_EQ(game.Columns()[0]->Pile.GetCardCount(), 3);
     EXPECT_EQ(Pile(window, "DeckPileView").toolTip(), "1");
     EXPECT_EQ(game.MoveCount(), 3);

@@ -13,12 +13,16 @@ constexpr int kRefillCards = 3;
 }  // namespace
 
 FortyThievesRules FortyThievesGameRules() {
-    return {{"Forty Thieves", "FortyThieves", 10, 104, 1003, 2}, kFortyThievesRows, false, true, true,
-            FortyThievesMenu()};
+    return {.constants = {"Forty Thieves", "FortyThieves", 10, 104, 1003, 2},
+            .dealtRows = kFortyThievesRows,
+            .baseCards = false,
+            .buildsInSuit = true,
+            .stockTakesDrags = true,
+            .menu = FortyThievesMenu()};
 }
 
-FortyThievesGame::FortyThievesGame(const FortyThievesRules& rules, const GameLayout& layout, GameHost& host,
-                                   std::filesystem::path settingsFile)
+FortyThievesGame::FortyThievesGame(const FortyThievesRules& rules, const GameLayout& layout,
+                                   GameHost& host, std::filesystem::path settingsFile)
     : SolitaireGame(rules.constants, layout, rules.menu, host, std::move(settingsFile)),
       stock_(Group(PileRole::Stock).front()),
       waste_(Group(PileRole::Waste).front()),
@@ -136,7 +140,8 @@ bool FortyThievesGame::Builds(const TCard& card, const TCard& onto) const {
 }
 
 // While base cards are remembered nothing builds on one, and one never changes columns.
-bool FortyThievesGame::Accepts(TCardPileView& target, TCardPileView& source, const TCardPile& moving) {
+bool FortyThievesGame::Accepts(TCardPileView& target, TCardPileView& source,
+                               const TCardPile& moving) {
     const CardRef card = moving.Bottom();
     if (&target == &source || !card || moving.GetCardCount() != 1) return false;
     if (target.Role == PileRole::Foundation) return rules::FitsFoundation(*card, target.Pile);
@@ -159,12 +164,15 @@ bool FortyThievesGame::IsBaseCard(const CardRef& card) const {
     return false;
 }
 
-CardRef FortyThievesGame::BaseCard(int column) const { return baseCards_.at(static_cast<std::size_t>(column - 1)).lock(); }
+CardRef FortyThievesGame::BaseCard(int column) const {
+    return baseCards_.at(static_cast<std::size_t>(column - 1)).lock();
+}
 
 // --- default destination ---
 
 // A column with cards before an empty one, then a foundation.
-TCardPileView* FortyThievesGame::DefaultDestination(TCardPileView& source, const TCardPile& moving) {
+TCardPileView* FortyThievesGame::DefaultDestination(TCardPileView& source,
+                                                    const TCardPile& moving) {
     for (TCardPileView* column : columns_)
         if (!column->Pile.IsEmpty() && Accepts(*column, source, moving)) return column;
     for (TCardPileView* column : columns_)
@@ -176,7 +184,8 @@ TCardPileView* FortyThievesGame::DefaultDestination(TCardPileView& source, const
 
 // --- complete drag ---
 
-void FortyThievesGame::CompleteDrag(TCardPileView& source, TCardPileView& destination, const TCardPile& moving) {
+void FortyThievesGame::CompleteDrag(TCardPileView& source, TCardPileView& destination,
+                                    const TCardPile& moving) {
     CountMove();
     Undoes().RecordPile(&source, &destination, moving);
     RefillEmptyColumns();
@@ -269,7 +278,8 @@ void FortyThievesGame::AutoplayPass() {
     const int deal = DealNumber();
     auto sendHomeIfItFits = [this, deal](TCardPileView& pile) {
         const CardRef top = pile.Pile.Top();
-        if (DealNumber() == deal && !Won() && top && rules::FoundationFor(*top, foundations_)) SendHome(pile);
+        if (DealNumber() == deal && !Won() && top && rules::FoundationFor(*top, foundations_))
+            SendHome(pile);
     };
     for (TCardPileView* column : columns_) sendHomeIfItFits(*column);
     sendHomeIfItFits(*waste_);
@@ -292,7 +302,8 @@ UndoOutcome FortyThievesGame::UndoLatest() {
     history.LastCards->Flip();
     TakeBackOneRecord();
     const int count = stock_->Pile.GetCardCount();
-    for (int k = 1; k <= kRefillCards && k <= count; ++k) stock_->Pile.CardAt(count - k)->FaceUp = false;
+    for (int k = 1; k <= kRefillCards && k <= count; ++k)
+        stock_->Pile.CardAt(count - k)->FaceUp = false;
     stock_->Repaint();
     TakeBackOneRecord();
     return {2};
@@ -306,7 +317,9 @@ void FortyThievesGame::AfterUndo() {
 
 // --- score and caption ---
 
-int FortyThievesGame::ComputeScore() const { return rules::CardCount(foundations_); }
+int FortyThievesGame::ComputeScore() const {
+    return rules::CardCount(foundations_);
+}
 
 // --- options ---
 

@@ -27,7 +27,7 @@ struct FortyThievesRules {
 // move. Indian Patience is the same game with base cards, refills and another building
 // rule.
 class FortyThievesGame : public SolitaireGame {
-public:
+  public:
     static constexpr int kColumns = 10;
 
     FortyThievesGame(const FortyThievesRules& rules, const GameLayout& layout, GameHost& host,
@@ -48,12 +48,13 @@ public:
     // The card recorded as the bottom of column n (from 1), while base cards are remembered.
     CardRef BaseCard(int column) const;
 
-protected:
+  protected:
     void Deal(bool replay, bool quiet) override;
     bool PickUpAllowed(TCardPileView& source) override;
     bool Accepts(TCardPileView& target, TCardPileView& source, const TCardPile& moving) override;
     TCardPileView* DefaultDestination(TCardPileView& source, const TCardPile& moving) override;
-    void CompleteDrag(TCardPileView& source, TCardPileView& destination, const TCardPile& moving) override;
+    void CompleteDrag(TCardPileView& source, TCardPileView& destination,
+                      const TCardPile& moving) override;
     void SendHome(TCardPileView& pile) override;
     void AutoplayPass() override;
     UndoOutcome UndoLatest() override;
@@ -64,7 +65,7 @@ protected:
     void GameCommand(const std::string& itemName) override;
     void MiddleButton(TCardPileView*) override { StockClick(); }
 
-private:
+  private:
     bool Builds(const TCard& card, const TCard& onto) const;
     bool IsBaseCard(const CardRef& card) const;
     bool HasPeek() { return MenuItem("Peek1") != nullptr; }

@@ -8,10 +8,10 @@ constexpr int kIndianPatienceRows = 3;
 }  // namespace
 
 FortyThievesRules IndianPatienceGameRules() {
-    return {{"Indian Patience", "IndianPatience", 10, 104, 1006, 2},
-            kIndianPatienceRows,
-            true,
-            false,
-            false,
-            IndianPatienceMenu()};
+    return {.constants = {"Indian Patience", "IndianPatience", 10, 104, 1006, 2},
+            .dealtRows = kIndianPatienceRows,
+            .baseCards = true,
+            .buildsInSuit = false,
+            .stockTakesDrags = false,
+            .menu = IndianPatienceMenu()};
 }
