@@ -45,7 +45,8 @@ TEST(RegistryTest, LargeAndSmallLayoutsAgreeOnEverythingButGeometry) {
             EXPECT_EQ(a.allowDrag, b.allowDrag);
             EXPECT_EQ(a.hidden, b.hidden);
             EXPECT_EQ(a.state, b.state);
-            // Rows that fan to the right fan less with small cards (Beleaguered Castle).
+            // Rows that fan to the right fan less with small cards (Beleaguered Castle, a
+            // Forty Thieves waste).
             EXPECT_EQ(a.xOffset > 0, b.xOffset > 0) << a.name;
         }
         EXPECT_EQ(small->placementSection, "s" + large->placementSection) << game.listText;

@@ -2,7 +2,9 @@
 
 #include "games/castle.h"
 #include "games/double_klondike.h"
+#include "games/forty_thieves.h"
 #include "games/freecell.h"
+#include "games/indian_patience.h"
 #include "games/klondike.h"
 #include "games/montana.h"
 #include "games/sea_towers.h"
@@ -35,12 +37,14 @@ std::vector<GameEntry> MakeRegistry() {
          DoubleKlondikeGameRules().constants, false, MakeWithRules<KlondikeGame, DoubleKlondikeGameRules>,
          LayoutOf<DoubleKlondikeLargeLayout>, LayoutOf<DoubleKlondikeSmallLayout>},
         {"Forty Thieves", "FORTYTHIEVES", "TFortyThievesForm", "TsFortyThievesForm",
-         {"Forty Thieves", "FortyThieves", 10, 104, 1003, 2}, false, nullptr, nullptr, nullptr},
+         FortyThievesGameRules().constants, false, MakeWithRules<FortyThievesGame, FortyThievesGameRules>,
+         LayoutOf<FortyThievesLargeLayout>, LayoutOf<FortyThievesSmallLayout>},
         {"Free Cell", "FREECELL", "TFreeCellForm", "TsFreeCellForm", FreeCellGameRules().constants, true,
          MakeWithRules<FreeCellGame, FreeCellGameRules>, LayoutOf<FreeCellLargeLayout>, LayoutOf<FreeCellSmallLayout>},
         {"Golf", "GOLF", "TGolfForm", "TsGolfForm", {"Golf", "Golf", 5, 52, 1005, 1}, true, nullptr, nullptr, nullptr},
         {"Indian Patience", "INDIAN", "TIndianPatienceForm", "TsIndianPatienceForm",
-         {"Indian Patience", "IndianPatience", 10, 104, 1006, 2}, false, nullptr, nullptr, nullptr},
+         IndianPatienceGameRules().constants, false, MakeWithRules<FortyThievesGame, IndianPatienceGameRules>,
+         LayoutOf<IndianPatienceLargeLayout>, LayoutOf<IndianPatienceSmallLayout>},
         {"Klondike", "KLONDIKE", "TKlondikeForm", "TsKlondikeForm", KlondikeGameRules().constants, true,
          MakeWithRules<KlondikeGame, KlondikeGameRules>, LayoutOf<KlondikeLargeLayout>, LayoutOf<KlondikeSmallLayout>},
         {"Montana", "MONTANA", "TMontanaForm", "TsMontanaForm", MontanaGameConstants(), false, Make<MontanaGame>,

@@ -7,7 +7,9 @@
 #define TABLEWISE_GAME_WINDOWS(PAIR)                                \
     PAIR(TCastleForm, TsCastleForm, "Beleaguered Castle")           \
     PAIR(TDblKlondikeForm, TsDblKlondikeForm, "Double Klondike")    \
+    PAIR(TFortyThievesForm, TsFortyThievesForm, "Forty Thieves")    \
     PAIR(TFreeCellForm, TsFreeCellForm, "Free Cell")                \
+    PAIR(TIndianPatienceForm, TsIndianPatienceForm, "Indian Patience") \
     PAIR(TKlondikeForm, TsKlondikeForm, "Klondike")                 \
     PAIR(TMontanaForm, TsMontanaForm, "Montana")                    \
     PAIR(TSeaHavenForm, TsSeaHavenForm, "Sea Towers")
