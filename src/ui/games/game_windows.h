@@ -8,7 +8,8 @@
     PAIR(TDblKlondikeForm, TsDblKlondikeForm, "Double Klondike")    \
     PAIR(TFreeCellForm, TsFreeCellForm, "Free Cell")                \
     PAIR(TKlondikeForm, TsKlondikeForm, "Klondike")                 \
-    PAIR(TSeaHavenForm, TsSeaHavenForm, "Sea Towers")
+    PAIR(TSeaHavenForm, TsSeaHavenForm, "Sea Towers")               \
+    PAIR(TSpiderForm, TsSpiderForm, "Spider")
 
 // The small-card class derives from the large one, as a player's twin window should.
 #define TABLEWISE_DECLARE_WINDOW_PAIR(Large, Small, ListText)                           \
