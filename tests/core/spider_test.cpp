@@ -12,6 +12,7 @@
 #include "games/spider.h"
 #include "services/profile.h"
 #include "support/fake_host.h"
+#include "support/soak.h"
 #include "support/table_play.h"
 #include "support/temp_settings.h"
 
@@ -21,17 +22,19 @@ constexpr int kSpiderCards = 104;
 
 using Cards = std::vector<std::pair<int, int>>;  // suit, value; bottom first
 
-CardRef Card(int suit, int value, bool faceUp = true) { return std::make_shared<TCard>(suit, value, faceUp); }
+CardRef Card(int suit, int value, bool faceUp = true) {
+    return std::make_shared<TCard>(suit, value, faceUp);
+}
 
 // Remembers the information boxes too: Spider's one refusal is told in one.
 class SpiderHost : public FakeHost {
-public:
+  public:
     void Inform(const std::string& text) override { informed.push_back(text); }
     std::vector<std::string> informed;
 };
 
 class SpiderTest : public ::testing::Test {
-protected:
+  protected:
     SpiderTest() { Open(); }
 
     void Open(const GameLayout& layout = SpiderLargeLayout()) {
@@ -68,7 +71,9 @@ protected:
     }
 
     TCardPileView& Column(int n) { return *game->Columns()[static_cast<std::size_t>(n - 1)]; }
-    TCardPileView& Foundation(int n) { return *game->Foundations()[static_cast<std::size_t>(n - 1)]; }
+    TCardPileView& Foundation(int n) {
+        return *game->Foundations()[static_cast<std::size_t>(n - 1)];
+    }
     TCardPileView& Stock() { return game->StockView(); }
     TMenuItem& SameSuit() { return *game->MenuItem("SameSuitBuilds1"); }
     TProfile Section() const { return TProfile("Spider", settings.File()); }
@@ -85,7 +90,8 @@ TEST_F(SpiderTest, ADealLaysFiveCardsOnTheFirstFourColumnsFourOnTheRestAndSixtyI
         const TCardPile& pile = Column(n).Pile;
         ASSERT_EQ(pile.GetCardCount(), n <= 4 ? 5 : 4) << "column " << n;
         for (int i = 0; i < pile.GetCardCount(); ++i)
-            EXPECT_EQ(pile.CardAt(i)->FaceUp, i == pile.GetCardCount() - 1) << "column " << n << " card " << i;
+            EXPECT_EQ(pile.CardAt(i)->FaceUp, i == pile.GetCardCount() - 1)
+                << "column " << n << " card " << i;
     }
     EXPECT_EQ(Stock().Pile.GetCardCount(), 60);
     for (const CardRef& card : Stock().Pile.Cards) EXPECT_FALSE(card->FaceUp);
@@ -140,7 +146,8 @@ TEST_F(SpiderTest, RestartDealsTheSameLayoutAndStockOrderAfterPlay) {
     EXPECT_EQ(Stock().Pile.Cards, stock);
     EXPECT_EQ(host.Count(Sound::Restart), 1);
     EXPECT_EQ(game->MoveCount(), 0);
-    EXPECT_FALSE(Section().ReadInteger("GamesAttempted").has_value()) << "a restart records nothing";
+    EXPECT_FALSE(Section().ReadInteger("GamesAttempted").has_value())
+        << "a restart records nothing";
 }
 
 // --- the stock ---
@@ -169,15 +176,16 @@ TEST_F(SpiderTest, AnEmptyColumnStopsTheStockWithAMessage) {
     Column(7).Pile.Empty(true);
     const auto before = table::Snapshot(*game);
     game->StockClick();
-    EXPECT_EQ(host.informed, (std::vector<std::string>{"You must fill empty tableau spaces first."}));
+    EXPECT_EQ(host.informed,
+              (std::vector<std::string>{"You must fill empty tableau spaces first."}));
     EXPECT_EQ(table::Snapshot(*game), before);
     EXPECT_EQ(game->MoveCount(), 0);
     EXPECT_TRUE(host.sounds.empty());
     EXPECT_TRUE(SameSuit().Enabled);
     const std::vector<GameMove> moves = game->LegalMoves();
-    EXPECT_TRUE(std::none_of(moves.begin(), moves.end(),
-                             [](const GameMove& move) { return move.kind == GameMove::Kind::Click; }))
-        << "a stock that would not deal is not listed";
+    EXPECT_TRUE(std::none_of(moves.begin(), moves.end(), [](const GameMove& move) {
+        return move.kind == GameMove::Kind::Click;
+    })) << "a stock that would not deal is not listed";
 
     Stock().Pile.Empty(true);
     game->StockClick();
@@ -202,12 +210,14 @@ TEST_F(SpiderTest, TheStockDealsFromItsClickTheMiddleButtonAnywhereAndSpace) {
     };
     const Way ways[] = {
         {"left click on the stock", [](SpiderGame& g) { g.Click(g.StockView()); }},
-        {"middle button on the stock", [](SpiderGame& g) { g.MouseDown(g.StockView(), MouseButton::Middle, {}, 5, 5); }},
+        {"middle button on the stock",
+         [](SpiderGame& g) { g.MouseDown(g.StockView(), MouseButton::Middle, {}, 5, 5); }},
         {"middle button on a column",
          [](SpiderGame& g) { g.MouseDown(*g.Columns()[2], MouseButton::Middle, {}, 5, 5); }},
         {"middle button on a foundation",
          [](SpiderGame& g) { g.MouseDown(*g.Foundations()[5], MouseButton::Middle, {}, 5, 5); }},
-        {"middle button on the table", [](SpiderGame& g) { g.TableMouseDown(MouseButton::Middle); }},
+        {"middle button on the table",
+         [](SpiderGame& g) { g.TableMouseDown(MouseButton::Middle); }},
         {"space", [](SpiderGame& g) { g.KeyPress(' '); }},
     };
     int dealt = 0;
@@ -227,9 +237,9 @@ TEST_F(SpiderTest, TheStockDealsFromItsClickTheMiddleButtonAnywhereAndSpace) {
 
 struct PickCase {
     const char* name;
-    Cards column;        // bottom first, all face up unless `hiddenBelow` says so
-    int hiddenBelow;     // cards below this index lie face down
-    int picked;          // index pressed
+    Cards column;     // bottom first, all face up unless `hiddenBelow` says so
+    int hiddenBelow;  // cards below this index lie face down
+    int picked;       // index pressed
     bool sameSuit;
     bool allowed;
 };
@@ -258,7 +268,8 @@ TEST_F(SpiderTest, PickUpTestFollowsRanksAndTheSameSuitOption) {
         EXPECT_EQ(Column(3).DragPermitted, c.allowed) << c.name;
         EXPECT_EQ(game->StartDrag(Column(3)), c.allowed) << c.name;
         if (c.allowed) {
-            for (const CardRef& card : Column(3).DragPile.Cards) EXPECT_TRUE(card->FaceUp) << c.name;
+            for (const CardRef& card : Column(3).DragPile.Cards)
+                EXPECT_TRUE(card->FaceUp) << c.name;
             game->Drop();
         }
     }
@@ -293,21 +304,30 @@ TEST_F(SpiderTest, ColumnsTakeOneRankLowerInAnySuitAndFoundationsOnlyAWholeSuit)
     mixedThirteen[5].first = CS_CLUBS;
     const DropCase cases[] = {
         {"any suit one lower", {{CS_HEARTS, CV_TEN}}, {{CS_CLUBS, CV_NINE}}, false, true},
-        {"same suit one lower", {{CS_HEARTS, CV_TEN}}, {{CS_HEARTS, CV_NINE}, {CS_SPADES, CV_EIGHT}}, false, true},
+        {"same suit one lower",
+         {{CS_HEARTS, CV_TEN}},
+         {{CS_HEARTS, CV_NINE}, {CS_SPADES, CV_EIGHT}},
+         false,
+         true},
         {"two lower", {{CS_HEARTS, CV_TEN}}, {{CS_HEARTS, CV_EIGHT}}, false, false},
         {"one higher", {{CS_HEARTS, CV_TEN}}, {{CS_HEARTS, CV_JACK}}, false, false},
         {"King on an Ace", {{CS_HEARTS, CV_ACE}}, {{CS_HEARTS, CV_KING}}, false, false},
-        {"anything to an empty column", {}, {{CS_DIAMONDS, CV_FIVE}, {CS_CLUBS, CV_FOUR}}, false, true},
+        {"anything to an empty column",
+         {},
+         {{CS_DIAMONDS, CV_FIVE}, {CS_CLUBS, CV_FOUR}},
+         false,
+         true},
         {"a whole suit home", {}, Run(CS_HEARTS, CV_KING, CV_ACE), true, true},
         {"twelve of a suit", {}, Run(CS_HEARTS, CV_KING, CV_TWO), true, false},
         {"thirteen of two suits", {}, mixedThirteen, true, false},
-        {"a whole suit to a used foundation", Run(CS_DIAMONDS, CV_KING, CV_ACE), Run(CS_HEARTS, CV_KING, CV_ACE),
-         true, false},
+        {"a whole suit to a used foundation", Run(CS_DIAMONDS, CV_KING, CV_ACE),
+         Run(CS_HEARTS, CV_KING, CV_ACE), true, false},
         {"a single card home", {}, {{CS_HEARTS, CV_ACE}}, true, false},
     };
     for (const DropCase& c : cases) {
         for (bool sameSuit : {false, true}) {
-            const std::string label = std::string(c.name) + (sameSuit ? ", option on" : ", option off");
+            const std::string label =
+                std::string(c.name) + (sameSuit ? ", option on" : ", option off");
             ClearTable();
             FillColumns();
             SameSuit().Checked = sameSuit;
@@ -323,7 +343,8 @@ TEST_F(SpiderTest, ColumnsTakeOneRankLowerInAnySuitAndFoundationsOnlyAWholeSuit)
             Column(1).Destination = nullptr;
             EXPECT_EQ(game->DragOver(&target), c.accepted) << label;
             game->Drop();
-            EXPECT_EQ(target.Pile.GetCardCount(), static_cast<int>((c.accepted ? c.moving.size() : 0) + c.target.size()))
+            EXPECT_EQ(target.Pile.GetCardCount(),
+                      static_cast<int>((c.accepted ? c.moving.size() : 0) + c.target.size()))
                 << label;
         }
     }
@@ -354,7 +375,8 @@ TEST_F(SpiderTest, ADropOnTheTableFindsASameSuitColumnFirstThenAnyColumn) {
     EXPECT_EQ(Column(4).Pile.GetCardCount(), 2) << "the Seven of its own suit";
 
     ASSERT_TRUE(table::Drag(*game, Column(5), 0, {nullptr}));
-    EXPECT_EQ(Column(1).Pile.GetCardCount(), 1) << "no Five anywhere: the first column that takes it, an empty one";
+    EXPECT_EQ(Column(1).Pile.GetCardCount(), 1)
+        << "no Five anywhere: the first column that takes it, an empty one";
 
     ASSERT_TRUE(table::Drag(*game, Column(7), 0, {&Column(3), nullptr}));
     EXPECT_EQ(Column(5).Pile.GetCardCount(), 1) << "the Jack went to the first empty column";
@@ -455,12 +477,9 @@ TEST(SpiderThresholdTest, NewGameRestartAndCloseAskAtTheirOwnCounts) {
         bool recorded;
     };
     const Case cases[] = {
-        {9, "close", "", false},
-        {10, "close", "Quit this game of Spider?", true},
-        {10, "NewGame1", "", false},
-        {11, "NewGame1", "Quit this game of Spider?", true},
-        {10, "Redeal1", "", false},
-        {11, "Redeal1", "Restart this game of Spider?", false},
+        {9, "close", "", false},     {10, "close", "Quit this game of Spider?", true},
+        {10, "NewGame1", "", false}, {11, "NewGame1", "Quit this game of Spider?", true},
+        {10, "Redeal1", "", false},  {11, "Redeal1", "Restart this game of Spider?", false},
     };
     for (const Case& c : cases) {
         TempSettings settings;
@@ -473,7 +492,8 @@ TEST(SpiderThresholdTest, NewGameRestartAndCloseAskAtTheirOwnCounts) {
         else
             game.RunCommand(c.command);
         const std::string label = std::string(c.command) + " after " + std::to_string(c.moves);
-        EXPECT_EQ(host.questions.empty() ? "" : host.questions.front(), std::string(c.question)) << label;
+        EXPECT_EQ(host.questions.empty() ? "" : host.questions.front(), std::string(c.question))
+            << label;
         TProfile stats("Spider", settings.File());
         EXPECT_EQ(stats.ReadInteger("GamesAttempted").has_value(), c.recorded) << label;
         if (c.recorded) {
@@ -587,15 +607,18 @@ void PlayListed(SpiderGame& game, const GameMove& move) {
     ASSERT_EQ(move.destination->Pile.CardAt(before), bottom);
 }
 
+// Beside the random play every game gets: rounds with the same-suit option on, the
+// stock listed exactly when it would deal, and foundations that only ever hold whole suits.
 TEST(SpiderRandomPlayTest, ListedMovesPlayAsListedOthersAreRefusedAndUndoReturnsTheDeal) {
     TempSettings settings;
     SpiderHost host;
     std::mt19937 random(11);
     int drags = 0, rows = 0;
-    for (int round = 0; round < 12; ++round) {
+    for (int round = 0; round < SoakRounds(12); ++round) {
         SCOPED_TRACE(::testing::Message() << "round " << round);
         shuffle::FixNextDealSeed(static_cast<std::uint32_t>(round * 104729 + 3));
-        SpiderGame game(round % 2 ? SpiderSmallLayout() : SpiderLargeLayout(), host, settings.File());
+        SpiderGame game(round % 2 ? SpiderSmallLayout() : SpiderLargeLayout(), host,
+                        settings.File());
         game.Create();
         if (round % 3 == 1) game.RunCommand("SameSuitBuilds1");
         const auto dealt = table::Snapshot(game);
@@ -604,10 +627,12 @@ TEST(SpiderRandomPlayTest, ListedMovesPlayAsListedOthersAreRefusedAndUndoReturns
         for (int step = 0; step < 250 && !game.Won(); ++step) {
             SCOPED_TRACE(::testing::Message() << "step " << step);
             const std::vector<GameMove> moves = game.LegalMoves();
-            const bool stockListed = std::any_of(moves.begin(), moves.end(),
-                                                 [](const GameMove& m) { return m.kind == GameMove::Kind::Click; });
+            const bool stockListed = std::any_of(moves.begin(), moves.end(), [](const GameMove& m) {
+                return m.kind == GameMove::Kind::Click;
+            });
             bool emptyColumn = false;
-            for (const TCardPileView* column : game.Columns()) emptyColumn |= column->Pile.IsEmpty();
+            for (const TCardPileView* column : game.Columns())
+                emptyColumn |= column->Pile.IsEmpty();
             ASSERT_EQ(stockListed, !game.StockView().Pile.IsEmpty() && !emptyColumn);
 
             // A drop the list does not hold is refused by the pile passed over.

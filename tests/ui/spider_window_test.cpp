@@ -35,10 +35,12 @@ TEST_F(WindowTest, SpiderWindowsStandWhereTheirLayoutsPutThem) {
         EXPECT_EQ(window.minimumWidth(), client.width()) << "only the height can change";
         EXPECT_EQ(window.maximumWidth(), client.width());
         for (const ViewPlace& place : places)
-            EXPECT_EQ(Pile(window, place.name).geometry(), large ? place.large : place.small) << place.name;
+            EXPECT_EQ(Pile(window, place.name).geometry(), large ? place.large : place.small)
+                << place.name;
         EXPECT_EQ(Pile(window, "DeckPileView").toolTip(), "60");
         window.resize(client.width(), client.height() + 50);
-        EXPECT_EQ(Pile(window, "TableauPile4").height(), client.height() + 50 - (large ? 158 : 136));
+        EXPECT_EQ(Pile(window, "TableauPile4").height(),
+                  client.height() + 50 - (large ? 158 : 136));
         window.close();
     }
 }
@@ -47,10 +49,12 @@ TEST_F(WindowTest, SpiderMenuCarriesTheSameSuitOptionInItsPlace) {
     GameWindow& window = Open("Spider", CZ_LARGE);
     QStringList captions;
     for (QAction* action : window.PopupMenu().actions())
-        captions << (action->isSeparator() ? "-" : action->text() + "|" + action->shortcut().toString());
-    EXPECT_EQ(captions, (QStringList{"&Undo|Ctrl+Z", "-", "Same Suit &Moves|", "-", "&New Game|Ctrl+N",
-                                     "&Restart|Ctrl+R", "&Preferences...|Ctrl+P", "Rul&es...|F1",
-                                     "&Statistics...|Ctrl+S"}));
+        captions << (action->isSeparator() ? "-"
+                                           : action->text() + "|" + action->shortcut().toString());
+    EXPECT_EQ(captions,
+              (QStringList{"&Undo|Ctrl+Z", "-", "Same Suit &Moves|", "-", "&New Game|Ctrl+N",
+                           "&Restart|Ctrl+R", "&Preferences...|Ctrl+P", "Rul&es...|F1",
+                           "&Statistics...|Ctrl+S"}));
     ASSERT_NE(window.Action("Redeal1"), nullptr);
     EXPECT_FALSE(window.Action("Undo1")->isEnabled());
     QAction& sameSuit = *window.Action("SameSuitBuilds1");
@@ -60,7 +64,8 @@ TEST_F(WindowTest, SpiderMenuCarriesTheSameSuitOptionInItsPlace) {
     EXPECT_TRUE(sameSuit.isChecked());
 
     // A click on the stock deals a row and closes the option for this game.
-    QTest::mouseClick(&Pile(window, "DeckPileView"), Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
+    QTest::mouseClick(&Pile(window, "DeckPileView"), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(20, 20));
     EXPECT_EQ(Pile(window, "DeckPileView").toolTip(), "50");
     EXPECT_FALSE(sameSuit.isEnabled());
     EXPECT_TRUE(window.Action("Undo1")->isEnabled());
@@ -107,7 +112,8 @@ TEST_F(WindowTest, SpiderStockWithAnEmptyColumnTellsThePlayer) {
             QTest::keyClick(box, Qt::Key_Return);
         }
     });
-    QTest::mouseClick(&Pile(window, "DeckPileView"), Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
+    QTest::mouseClick(&Pile(window, "DeckPileView"), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(20, 20));
     EXPECT_EQ(shown, "You must fill empty tableau spaces first.");
     EXPECT_EQ(window.Game().View("DeckPileView")->Pile.GetCardCount(), 60);
 }

@@ -21,7 +21,9 @@ constexpr const char* kFillGapsFirst = "You must fill empty tableau spaces first
 
 }  // namespace
 
-GameConstants SpiderGameConstants() { return {"Spider", "Spider", 10, 104, 1012, 2}; }
+GameConstants SpiderGameConstants() {
+    return {"Spider", "Spider", 10, 104, 1012, 2};
+}
 
 SpiderGame::SpiderGame(const GameLayout& layout, GameHost& host, std::filesystem::path settingsFile)
     : SolitaireGame(SpiderGameConstants(), layout, SpiderMenu(), host, std::move(settingsFile)),
@@ -120,7 +122,8 @@ std::vector<GameMove> SpiderGame::ClickMoves() {
 
 // Without a send home, Shift and Ctrl change nothing: the press picks up as ever.
 void SpiderGame::OnViewMouseDown(TCardPileView& view, MouseButton button, Modifiers modifiers) {
-    SolitaireGame::OnViewMouseDown(view, button, button == MouseButton::Left ? Modifiers{} : modifiers);
+    SolitaireGame::OnViewMouseDown(view, button,
+                                   button == MouseButton::Left ? Modifiers{} : modifiers);
 }
 
 // A face-up card with a run above it going down a rank at a time; in one suit as
@@ -129,9 +132,11 @@ bool SpiderGame::PickUpAllowed(TCardPileView& source) {
     const CardRef picked = source.PickedCard;
     if (source.Role != PileRole::Tableau || !picked->FaceUp) return false;
     const bool sameSuit = SameSuitMoves();
-    return rules::RunFrom(source.Pile, source.Pile.CardIndex(picked), [sameSuit](const TCard& card, const TCard& below) {
-        return card.FaceUp && (sameSuit ? rules::BuildsDownInSuit(card, below) : rules::OneLower(card, below));
-    });
+    return rules::RunFrom(source.Pile, source.Pile.CardIndex(picked),
+                          [sameSuit](const TCard& card, const TCard& below) {
+                              return card.FaceUp && (sameSuit ? rules::BuildsDownInSuit(card, below)
+                                                              : rules::OneLower(card, below));
+                          });
 }
 
 // --- drop tests ---
@@ -163,7 +168,8 @@ TCardPileView* SpiderGame::DefaultDestination(TCardPileView& source, const TCard
         if (Accepts(*foundation, source, moving)) return foundation;
     for (TCardPileView* column : columns_) {
         const CardRef top = column->Pile.Top();
-        if (top && rules::SameSuit(*top, *moving.Bottom()) && Accepts(*column, source, moving)) return column;
+        if (top && rules::SameSuit(*top, *moving.Bottom()) && Accepts(*column, source, moving))
+            return column;
     }
     for (TCardPileView* column : columns_)
         if (Accepts(*column, source, moving)) return column;
@@ -174,7 +180,8 @@ TCardPileView* SpiderGame::DefaultDestination(TCardPileView& source, const TCard
 
 // A drag counts twice. The option is settled before the after-move step: a win's
 // New Game deals a fresh game whose option must stay open.
-void SpiderGame::CompleteDrag(TCardPileView& source, TCardPileView& destination, const TCardPile& moving) {
+void SpiderGame::CompleteDrag(TCardPileView& source, TCardPileView& destination,
+                              const TCardPile& moving) {
     CountMove();
     Undoes().RecordPile(&source, &destination, moving);
     FlipExposedCard(source);
@@ -214,7 +221,8 @@ UndoOutcome SpiderGame::UndoLatest() {
         TakeBackStockRow();
         return {0, false};
     }
-    if (history.LastSource != nullptr && history.LastSource == history.LastTarget) TakeBackTurnedCard();
+    if (history.LastSource != nullptr && history.LastSource == history.LastTarget)
+        TakeBackTurnedCard();
     TakeBackOneRecord();
     return {};
 }
@@ -239,7 +247,9 @@ void SpiderGame::TakeBackTurnedCard() {
 
 // --- score and caption ---
 
-int SpiderGame::ComputeScore() const { return rules::CardCount(foundations_); }
+int SpiderGame::ComputeScore() const {
+    return rules::CardCount(foundations_);
+}
 
 // --- options ---
 
@@ -248,7 +258,9 @@ void SpiderGame::ReadOptions(TProfile& profile) {
     MenuItem(kSameSuitItem)->Checked = profile.ReadBoolean(kSameSuitKey).value_or(false);
 }
 
-bool SpiderGame::SameSuitMoves() { return MenuItem(kSameSuitItem)->Checked; }
+bool SpiderGame::SameSuitMoves() {
+    return MenuItem(kSameSuitItem)->Checked;
+}
 
 void SpiderGame::ToggleSameSuit() {
     TMenuItem* item = MenuItem(kSameSuitItem);
@@ -257,7 +269,9 @@ void SpiderGame::ToggleSameSuit() {
 }
 
 // Once play has begun the option stays as it is until the next new deal.
-void SpiderGame::SettleSameSuitOption() { MenuItem(kSameSuitItem)->Enabled = false; }
+void SpiderGame::SettleSameSuitOption() {
+    MenuItem(kSameSuitItem)->Enabled = false;
+}
 
 void SpiderGame::GameCommand(const std::string& itemName) {
     if (itemName == kSameSuitItem) ToggleSameSuit();

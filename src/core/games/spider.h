@@ -8,7 +8,7 @@
 // thirteen in one suit, King to Ace, goes to one of eight foundations. The stock is
 // dealt out a row of ten at a time. No send home and no autoplay.
 class SpiderGame : public SolitaireGame {
-public:
+  public:
     SpiderGame(const GameLayout& layout, GameHost& host, std::filesystem::path settingsFile);
 
     // Deals a row of ten from the stock, when no column stands empty.
@@ -23,12 +23,13 @@ public:
     const std::vector<TCardPileView*>& Foundations() const { return foundations_; }
     const std::vector<TCardPileView*>& Columns() const { return columns_; }
 
-protected:
+  protected:
     void Deal(bool replay, bool quiet) override;
     bool PickUpAllowed(TCardPileView& source) override;
     bool Accepts(TCardPileView& target, TCardPileView& source, const TCardPile& moving) override;
     TCardPileView* DefaultDestination(TCardPileView& source, const TCardPile& moving) override;
-    void CompleteDrag(TCardPileView& source, TCardPileView& destination, const TCardPile& moving) override;
+    void CompleteDrag(TCardPileView& source, TCardPileView& destination,
+                      const TCardPile& moving) override;
     void SendHome(TCardPileView& pile) override;
     void AutoplayPass() override;
     UndoOutcome UndoLatest() override;
@@ -40,7 +41,7 @@ protected:
     void MiddleButton(TCardPileView*) override { StockClick(); }
     void OnViewMouseDown(TCardPileView& view, MouseButton button, Modifiers modifiers) override;
 
-private:
+  private:
     bool AnyColumnEmpty() const;
     void FlipExposedCard(TCardPileView& column);
     void UpdateStockHint();
