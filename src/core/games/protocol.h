@@ -38,6 +38,8 @@ struct GameMove {
 // What one Undo did to the move count, as the game reports it.
 struct UndoOutcome {
     int movesTakenBack = 1;
+    // Whether the "UNDO" sound goes with it; some take-backs are silent.
+    bool withSound = true;
 };
 
 // How the pointer over the table moves a drag's destination.

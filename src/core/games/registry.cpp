@@ -8,6 +8,7 @@
 #include "games/klondike.h"
 #include "games/montana.h"
 #include "games/sea_towers.h"
+#include "games/spider.h"
 
 namespace {
 
@@ -56,8 +57,8 @@ std::vector<GameEntry> MakeRegistry() {
         {"Sea Towers", "SEAHAVEN", "TSeaHavenForm", "TsSeaHavenForm", SeaTowersGameRules().constants, false,
          MakeWithRules<FreeCellGame, SeaTowersGameRules>, LayoutOf<SeaTowersLargeLayout>,
          LayoutOf<SeaTowersSmallLayout>},
-        {"Spider", "SPIDER", "TSpiderForm", "TsSpiderForm", {"Spider", "Spider", 10, 104, 1012, 2}, false, nullptr,
-         nullptr, nullptr},
+        {"Spider", "SPIDER", "TSpiderForm", "TsSpiderForm", SpiderGameConstants(), false, Make<SpiderGame>,
+         LayoutOf<SpiderLargeLayout>, LayoutOf<SpiderSmallLayout>},
     };
 }
 

@@ -12,7 +12,8 @@
     PAIR(TIndianPatienceForm, TsIndianPatienceForm, "Indian Patience") \
     PAIR(TKlondikeForm, TsKlondikeForm, "Klondike")                 \
     PAIR(TMontanaForm, TsMontanaForm, "Montana")                    \
-    PAIR(TSeaHavenForm, TsSeaHavenForm, "Sea Towers")
+    PAIR(TSeaHavenForm, TsSeaHavenForm, "Sea Towers")               \
+    PAIR(TSpiderForm, TsSpiderForm, "Spider")
 
 // The small-card class derives from the large one, as a player's twin window should.
 #define TABLEWISE_DECLARE_WINDOW_PAIR(Large, Small, ListText)                           \
