@@ -45,9 +45,17 @@ TEST(RegistryTest, LargeAndSmallLayoutsAgreeOnEverythingButGeometry) {
             EXPECT_EQ(a.allowDrag, b.allowDrag);
             EXPECT_EQ(a.hidden, b.hidden);
             EXPECT_EQ(a.state, b.state);
-            EXPECT_EQ(a.xOffset, b.xOffset) << a.name;
+            // A pile fanned sideways may fan tighter with small cards (Golf's waste);
+            // the slight offsets of a squared pile stay as they are.
+            if (a.xOffset > 1.0f)
+                EXPECT_LE(b.xOffset, a.xOffset) << a.name;
+            else
+                EXPECT_EQ(a.xOffset, b.xOffset) << a.name;
         }
-        EXPECT_EQ(small->placementSection, "s" + large->placementSection) << game.listText;
+        // Golf's two windows keep their place in one section.
+        const bool sharedSection = game.listText == "Golf";
+        EXPECT_EQ(small->placementSection, sharedSection ? large->placementSection : "s" + large->placementSection)
+            << game.listText;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "games/double_klondike.h"
 #include "games/freecell.h"
+#include "games/golf.h"
 #include "games/klondike.h"
 #include "games/sea_towers.h"
 
@@ -36,7 +37,8 @@ std::vector<GameEntry> MakeRegistry() {
          {"Forty Thieves", "FortyThieves", 10, 104, 1003, 2}, false, nullptr, nullptr, nullptr},
         {"Free Cell", "FREECELL", "TFreeCellForm", "TsFreeCellForm", FreeCellGameRules().constants, true,
          MakeWithRules<FreeCellGame, FreeCellGameRules>, LayoutOf<FreeCellLargeLayout>, LayoutOf<FreeCellSmallLayout>},
-        {"Golf", "GOLF", "TGolfForm", "TsGolfForm", {"Golf", "Golf", 5, 52, 1005, 1}, true, nullptr, nullptr, nullptr},
+        {"Golf", "GOLF", "TGolfForm", "TsGolfForm", GolfGameConstants(), true, Make<GolfGame>,
+         LayoutOf<GolfLargeLayout>, LayoutOf<GolfSmallLayout>},
         {"Indian Patience", "INDIAN", "TIndianPatienceForm", "TsIndianPatienceForm",
          {"Indian Patience", "IndianPatience", 10, 104, 1006, 2}, false, nullptr, nullptr, nullptr},
         {"Klondike", "KLONDIKE", "TKlondikeForm", "TsKlondikeForm", KlondikeGameRules().constants, true,

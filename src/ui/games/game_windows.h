@@ -7,6 +7,7 @@
 #define TABLEWISE_GAME_WINDOWS(PAIR)                                \
     PAIR(TDblKlondikeForm, TsDblKlondikeForm, "Double Klondike")    \
     PAIR(TFreeCellForm, TsFreeCellForm, "Free Cell")                \
+    PAIR(TGolfForm, TsGolfForm, "Golf")                             \
     PAIR(TKlondikeForm, TsKlondikeForm, "Klondike")                 \
     PAIR(TSeaHavenForm, TsSeaHavenForm, "Sea Towers")
 
