@@ -163,10 +163,10 @@ TEST_F(LauncherSelectionTest, AnotherGameOrAnotherCardSizeClosesTheOpenGame) {
     ASSERT_NE(Window("TKlondikeForm"), nullptr);
     const qint64 klondikePreview = PreviewKey(launcher);
 
-    // A game not built yet: the open game goes, the new game's picture shows, nothing opens.
+    // Another game: the open game goes, and the new game's window and picture show.
     EXPECT_FALSE(Choose(launcher, kGolfRow));
     EXPECT_EQ(Window("TKlondikeForm"), nullptr);
-    EXPECT_EQ(Window("TGolfForm"), nullptr);
+    EXPECT_NE(Window("TGolfForm"), nullptr);
     EXPECT_EQ(Window("TsGolfForm"), nullptr);
     EXPECT_NE(PreviewKey(launcher), klondikePreview);
     EXPECT_EQ(launcher.LastListIndex, kGolfRow);
