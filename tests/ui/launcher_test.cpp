@@ -9,11 +9,11 @@
 #include <optional>
 
 #include "cards/card_imagery.h"
-#include "shell/display_check.h"
-#include "shell/preferences_dialog.h"
-#include "shell/shell_artwork.h"
-#include "shell/shell_wiring.h"
-#include "shell/sys_requirements_form.h"
+#include "shell/launcher/display_check.h"
+#include "shell/preferences/preferences_dialog.h"
+#include "shell/art/shell_artwork.h"
+#include "shell/launcher/shell_wiring.h"
+#include "shell/launcher/sys_requirements_form.h"
 #include "support/launcher_fixture.h"
 
 namespace {
