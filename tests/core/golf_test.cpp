@@ -11,6 +11,7 @@
 #include "games/golf.h"
 #include "services/profile.h"
 #include "support/fake_host.h"
+#include "support/soak.h"
 #include "support/table_play.h"
 #include "support/temp_settings.h"
 
@@ -426,7 +427,7 @@ TEST(GolfRandomPlayTest, ListedMovesPlayAndUndoReturnsTheDeal) {
     FakeHost host;
     std::mt19937 random(11);
     int wins = 0;
-    for (int round = 0; round < 24; ++round) {
+    for (int round = 0; round < SoakRounds(24); ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         shuffle::FixNextDealSeed(static_cast<std::uint32_t>(round * 104729 + 3));
         GolfGame game(round % 2 ? GolfSmallLayout() : GolfLargeLayout(), host, settings.File());
@@ -474,7 +475,7 @@ TEST(GolfRandomPlayTest, ListedMovesPlayAndUndoReturnsTheDeal) {
         EXPECT_EQ(game.StockView().Pile.GetCardCount(), 17);
         EXPECT_EQ(game.MoveCount(), 0);
     }
-    EXPECT_LT(wins, 24);
+    EXPECT_LT(wins, SoakRounds(24)) << "a few games go out at most";
 }
 
 }  // namespace
