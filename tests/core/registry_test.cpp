@@ -45,11 +45,20 @@ TEST(RegistryTest, LargeAndSmallLayoutsAgreeOnEverythingButGeometry) {
             EXPECT_EQ(a.allowDrag, b.allowDrag);
             EXPECT_EQ(a.hidden, b.hidden);
             EXPECT_EQ(a.state, b.state);
-            // Rows that fan to the right fan less with small cards (Beleaguered Castle, a
-            // Forty Thieves waste).
-            EXPECT_EQ(a.xOffset > 0, b.xOffset > 0) << a.name;
+            // A pile fanned sideways may fan tighter with small cards (Beleaguered
+            // Castle's rows, the Forty Thieves and Golf wastes); the slight offsets of a
+            // squared pile stay as they are.
+            if (a.xOffset > 1.0f) {
+                EXPECT_GT(b.xOffset, 0.0f) << a.name;
+                EXPECT_LE(b.xOffset, a.xOffset) << a.name;
+            } else {
+                EXPECT_EQ(a.xOffset, b.xOffset) << a.name;
+            }
         }
-        EXPECT_EQ(small->placementSection, "s" + large->placementSection) << game.listText;
+        // Golf's two windows keep their place in one section.
+        const bool sharedSection = game.listText == "Golf";
+        EXPECT_EQ(small->placementSection, sharedSection ? large->placementSection : "s" + large->placementSection)
+            << game.listText;
     }
 }
 

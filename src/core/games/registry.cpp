@@ -5,6 +5,7 @@
 #include "games/forty_thieves.h"
 #include "games/freecell.h"
 #include "games/indian_patience.h"
+#include "games/golf.h"
 #include "games/klondike.h"
 #include "games/montana.h"
 #include "games/sea_towers.h"
@@ -42,7 +43,8 @@ std::vector<GameEntry> MakeRegistry() {
          LayoutOf<FortyThievesLargeLayout>, LayoutOf<FortyThievesSmallLayout>},
         {"Free Cell", "FREECELL", "TFreeCellForm", "TsFreeCellForm", FreeCellGameRules().constants, true,
          MakeWithRules<FreeCellGame, FreeCellGameRules>, LayoutOf<FreeCellLargeLayout>, LayoutOf<FreeCellSmallLayout>},
-        {"Golf", "GOLF", "TGolfForm", "TsGolfForm", {"Golf", "Golf", 5, 52, 1005, 1}, true, nullptr, nullptr, nullptr},
+        {"Golf", "GOLF", "TGolfForm", "TsGolfForm", GolfGameConstants(), true, Make<GolfGame>,
+         LayoutOf<GolfLargeLayout>, LayoutOf<GolfSmallLayout>},
         {"Indian Patience", "INDIAN", "TIndianPatienceForm", "TsIndianPatienceForm",
          IndianPatienceGameRules().constants, false, MakeWithRules<FortyThievesGame, IndianPatienceGameRules>,
          LayoutOf<IndianPatienceLargeLayout>, LayoutOf<IndianPatienceSmallLayout>},

@@ -10,6 +10,7 @@
     PAIR(TFortyThievesForm, TsFortyThievesForm, "Forty Thieves")    \
     PAIR(TFreeCellForm, TsFreeCellForm, "Free Cell")                \
     PAIR(TIndianPatienceForm, TsIndianPatienceForm, "Indian Patience") \
+    PAIR(TGolfForm, TsGolfForm, "Golf")                             \
     PAIR(TKlondikeForm, TsKlondikeForm, "Klondike")                 \
     PAIR(TMontanaForm, TsMontanaForm, "Montana")                    \
     PAIR(TSeaHavenForm, TsSeaHavenForm, "Sea Towers")               \

@@ -1,0 +1,212 @@
+#include "games/golf.h"
+
+#include <cstdlib>
+
+#include "games/rules.h"
+#include "services/profile.h"
+
+// --- constants ---
+
+namespace {
+
+constexpr int kCardsPerColumn = 5;
+constexpr const char* kKingStopsKey = "KingStopsSequence";
+constexpr const char* kKingStopsItem = "KingStopsSequence1";
+
+}  // namespace
+
+GameConstants GolfGameConstants() { return {"Golf", "Golf", 5, 52, 1005, 1}; }
+
+GolfGame::GolfGame(const GameLayout& layout, GameHost& host, std::filesystem::path settingsFile)
+    : SolitaireGame(GolfGameConstants(), layout, GolfMenu(), host, std::move(settingsFile)),
+      stock_(Group(PileRole::Stock).front()),
+      waste_(Group(PileRole::Waste).front()),
+      columns_(Group(PileRole::Tableau)) {}
+
+// --- deal ---
+
+void GolfGame::Deal(bool replay, bool quiet) {
+    UpdateScoreAndCaption();
+    if (replay) {
+        ReplayDealtDeck(stock_->Pile);
+        stock_->Repaint();
+        Play(Sound::Restart);
+    } else {
+        BuildNewDeck(stock_->Pile, quiet);
+        stock_->Repaint();
+    }
+    const bool animate = Animating(quiet);
+    for (int pass = 0; pass < kCardsPerColumn; ++pass) {
+        for (TCardPileView* column : columns_) {
+            const CardRef card = stock_->Pile.Top();
+            stock_->Pile.RemoveCard(card);
+            card->FaceUp = true;
+            column->Pile.AddCard(card);
+            if (animate) column->Repaint();
+        }
+        if (animate) {
+            stock_->Repaint();
+            Play(Sound::Deal);
+        }
+    }
+    RefreshStockHint();
+    FinishDeal();
+    // The deal turns the first stock card itself, and that turn counts as a move.
+    TurnStockCard(!quiet);
+    UpdateScoreAndCaption();
+    SetOptionEnabled(true);
+}
+
+// --- stock clicks ---
+
+// A click on an empty stock turns nothing, yet play has begun all the same. The
+// option is settled before the after-move step: a win may deal anew from there.
+void GolfGame::StockClick() {
+    TurnStockCard(true);
+    SetOptionEnabled(false);
+    AfterMoveStep();
+}
+
+void GolfGame::TurnStockCard(bool withSound) {
+    const CardRef card = stock_->Pile.Top();
+    if (card) {
+        stock_->Pile.RemoveCard(card);
+        card->FaceUp = true;
+        waste_->Pile.AddCard(card);
+        stock_->Repaint();
+        waste_->Repaint();
+        CountMove();
+        if (withSound) Play(Sound::Stock);
+        Undoes().RecordCard(stock_, waste_, card);
+    }
+    RefreshStockHint();
+}
+
+void GolfGame::RefreshStockHint() {
+    stock_->ShowHint = !stock_->Pile.IsEmpty();
+    stock_->Hint = stock_->ShowHint ? std::to_string(stock_->Pile.GetCardCount()) : std::string();
+    stock_->Repaint();
+}
+
+void GolfGame::Click(TCardPileView& view) {
+    if (&view == stock_) StockClick();
+}
+
+void GolfGame::KeyPress(char key) {
+    if (key == ' ') StockClick();
+}
+
+// The stock plays while it holds a card; a column's top card plays when it fits.
+std::vector<GameMove> GolfGame::ClickMoves() {
+    std::vector<GameMove> moves;
+    if (!stock_->Pile.IsEmpty()) moves.push_back({GameMove::Kind::Click, stock_});
+    for (TCardPileView* column : columns_) {
+        const CardRef top = column->Pile.Top();
+        if (top && PlaysOnWaste(*top)) moves.push_back({GameMove::Kind::Click, column});
+    }
+    return moves;
+}
+
+// --- pick-up tests ---
+
+// The left button plays a column card the moment it goes down, with or without Shift
+// or Ctrl: Golf sends nothing home. Any press on a column card settles the King option.
+void GolfGame::OnViewMouseDown(TCardPileView& view, MouseButton button, Modifiers modifiers) {
+    if (view.Role == PileRole::Tableau && button == MouseButton::Left) {
+        PressColumn(view);
+        return;
+    }
+    SolitaireGame::OnViewMouseDown(view, button, modifiers);
+}
+
+void GolfGame::PressColumn(TCardPileView& column) {
+    const CardRef card = column.PickedCard;
+    if (!card) return;
+    SetOptionEnabled(false);
+    if (card != column.Pile.Top() || waste_->Pile.IsEmpty()) return;
+    if (!PlaysOnWaste(*card)) {
+        // It may be moved about, but it always comes back.
+        column.DragPermitted = PickUpAllowed(column);
+        return;
+    }
+    column.Pile.RemoveCard(card);
+    waste_->Pile.AddCard(card);
+    Undoes().RecordCard(&column, waste_, card);
+    column.Repaint();
+    waste_->Repaint();
+    CountMove();
+    AfterMoveStep();
+}
+
+// Only a column's top card that does not play can be lifted, and only while the
+// waste holds a card.
+bool GolfGame::PickUpAllowed(TCardPileView& source) {
+    const CardRef picked = source.PickedCard;
+    return source.Role == PileRole::Tableau && picked && picked == source.Pile.Top() && picked->FaceUp &&
+           !waste_->Pile.IsEmpty() && !PlaysOnWaste(*picked);
+}
+
+// One rank above or below the waste's top card, in any suit, with no wrap between
+// Ace and King; nothing goes on a King while the King stops the sequence.
+bool GolfGame::PlaysOnWaste(const TCard& card) const {
+    const CardRef top = waste_->Pile.Top();
+    if (!top) return false;
+    if (kingStops_ && rules::IsKing(*top)) return false;
+    return std::abs(card.Value - top->Value) == 1;
+}
+
+// --- drop tests ---
+
+bool GolfGame::Accepts(TCardPileView&, TCardPileView&, const TCardPile&) { return false; }
+
+// --- default destination ---
+
+TCardPileView* GolfGame::DefaultDestination(TCardPileView&, const TCardPile&) { return nullptr; }
+
+// --- complete drag ---
+
+// No pile accepts a dragged card, so a drag never completes.
+void GolfGame::CompleteDrag(TCardPileView&, TCardPileView&, const TCardPile&) {}
+
+// --- send home ---
+
+void GolfGame::SendHome(TCardPileView&) {}
+
+// --- autoplay candidates ---
+
+void GolfGame::AutoplayPass() {}
+
+// --- undo record kinds ---
+
+// A card turned from the stock goes back face down; a played card back to its column.
+UndoOutcome GolfGame::UndoLatest() {
+    TCardUndo& history = Undoes();
+    history.Peek();
+    if (history.LastSource == stock_)
+        for (const CardRef& card : history.LastCards->Cards) card->FaceUp = false;
+    TakeBackOneRecord();
+    return {};
+}
+
+// --- score and caption ---
+
+int GolfGame::ComputeScore() const { return waste_->Pile.GetCardCount(); }
+
+// --- options ---
+
+void GolfGame::ReadOptions(TProfile& profile) {
+    SolitaireGame::ReadOptions(profile);
+    kingStops_ = profile.ReadBoolean(kKingStopsKey).value_or(true);
+    MenuItem(kKingStopsItem)->Checked = kingStops_;
+}
+
+void GolfGame::GameCommand(const std::string& itemName) {
+    if (itemName != kKingStopsItem) return;
+    TMenuItem* item = MenuItem(kKingStopsItem);
+    item->Checked = !item->Checked;
+    Profile().WriteBoolean(kKingStopsKey, item->Checked);
+    kingStops_ = item->Checked;
+}
+
+// The option may change after each deal until play has begun.
+void GolfGame::SetOptionEnabled(bool enabled) { MenuItem(kKingStopsItem)->Enabled = enabled; }

@@ -1,0 +1,119 @@
+#include <QAction>
+#include <QMenu>
+
+#include "games/golf.h"
+#include "services/profile.h"
+#include "support/window_fixture.h"
+
+namespace {
+
+struct ViewPlace {
+    const char* name;
+    QRect large;
+    QRect small;
+};
+
+TEST_F(WindowTest, GolfWindowsHaveOneFixedSizeAndTheirViewsStandInPlace) {
+    const ViewPlace places[] = {
+        {"TableauPileView1", {24, 8, 80, 265}, {24, 8, 61, 200}},
+        {"TableauPileView7", {600, 8, 80, 265}, {504, 8, 61, 200}},
+        {"DeckPileView", {8, 288, 113, 137}, {8, 224, 97, 105}},
+        {"DiscardPileView", {128, 288, 569, 125}, {112, 224, 473, 95}},
+    };
+    for (_CardSize size : {CZ_LARGE, CZ_SMALL}) {
+        const bool large = size == CZ_LARGE;
+        SCOPED_TRACE(large ? "large" : "small");
+        GameWindow& window = Open("Golf", size);
+        const QSize client = large ? QSize(700, 430) : QSize(585, 340);
+        EXPECT_EQ(window.size(), client);
+        EXPECT_EQ(window.minimumSize(), client);
+        EXPECT_EQ(window.maximumSize(), client);
+        EXPECT_FALSE(window.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+        EXPECT_EQ(window.objectName(), large ? "TGolfForm" : "TsGolfForm");
+        EXPECT_EQ(window.windowTitle(), "Golf   Score: 1");
+        for (const ViewPlace& place : places)
+            EXPECT_EQ(Pile(window, place.name).geometry(), large ? place.large : place.small) << place.name;
+        EXPECT_EQ(Pile(window, "DeckPileView").toolTip(), "16");
+        EXPECT_TRUE(window.Action("Undo1")->isEnabled());
+        window.close();
+    }
+}
+
+TEST_F(WindowTest, GolfMenuHasTheKingOptionAndNoAutoplay) {
+    GameWindow& window = Open("Golf", CZ_LARGE);
+    QStringList captions;
+    for (QAction* action : window.PopupMenu().actions())
+        captions << (action->isSeparator() ? "-" : action->text() + "|" + action->shortcut().toString());
+    EXPECT_EQ(captions, (QStringList{"&Undo|Ctrl+Z", "-", "&King Stops Sequence|", "-", "&New Game|Ctrl+N",
+                                     "&Restart|Ctrl+R", "&Preferences...|Ctrl+P", "Rul&es...|F1",
+                                     "&Statistics...|Ctrl+S"}));
+    QAction* kingStops = window.Action("KingStopsSequence1");
+    EXPECT_TRUE(kingStops->isCheckable());
+    EXPECT_TRUE(kingStops->isChecked());
+    kingStops->trigger();
+    EXPECT_FALSE(kingStops->isChecked());
+    EXPECT_EQ(TProfile("Golf", Shell().settingsFile).ReadText("KingStopsSequence"), "False");
+}
+
+// Both card sizes keep their place in the one section.
+TEST_F(WindowTest, GolfWindowsShareTheirPlacement) {
+    GameWindow& first = Open("Golf", CZ_LARGE);
+    first.move(150, 70);
+    QTest::qWait(20);
+    const QPoint where = first.frameGeometry().topLeft();
+    EXPECT_TRUE(first.close());
+    QTest::qWait(20);
+    GameWindow& small = Open("Golf", CZ_SMALL);
+    EXPECT_EQ(small.frameGeometry().topLeft(), where);
+}
+
+void ClearTable(GameWindow& window) {
+    for (const auto& view : window.Game().Views()) view->Pile.Empty(true);
+}
+
+void Lay(GameWindow& window, const std::string& viewName, std::initializer_list<std::pair<int, int>> cards,
+         bool faceUp = true) {
+    TCardPileView& view = *window.Game().View(viewName);
+    for (auto [suit, value] : cards) view.Pile.AddCard(std::make_shared<TCard>(suit, value, faceUp));
+}
+
+TEST_F(WindowTest, GolfPlaysAColumnCardWhenTheButtonGoesDown) {
+    GameWindow& window = Open("Golf", CZ_LARGE);
+    const SolitaireGame& game = window.Game();
+    ClearTable(window);
+    Lay(window, "DiscardPileView", {{CS_CLUBS, CV_SEVEN}});
+    Lay(window, "TableauPileView2", {{CS_SPADES, CV_NINE}, {CS_HEARTS, CV_EIGHT}});
+    Lay(window, "TableauPileView6", {{CS_DIAMONDS, CV_TEN}});
+    Lay(window, "DeckPileView", {{CS_DIAMONDS, CV_KING}, {CS_DIAMONDS, CV_FOUR}}, false);
+    window.RefreshPiles();
+
+    // The Eight goes at the press, before any release.
+    PileWidget& second = Pile(window, "TableauPileView2");
+    QTest::mousePress(&second, Qt::LeftButton, Qt::NoModifier, QPoint(30, 20 + 30));
+    EXPECT_EQ(game.View("DiscardPileView")->Pile.Top()->Value, CV_EIGHT);
+    QTest::mouseRelease(&second, Qt::LeftButton, Qt::NoModifier, QPoint(30, 20 + 30));
+    EXPECT_EQ(window.windowTitle(), "Golf   Score: 2");
+    EXPECT_FALSE(window.Action("KingStopsSequence1")->isEnabled());
+
+    // The Ten does not fit: dragged onto the waste it comes back.
+    DragTo(window, Pile(window, "TableauPileView6"), QPoint(30, 30),
+           Pile(window, "DiscardPileView").geometry().center());
+    EXPECT_EQ(game.View("TableauPileView6")->Pile.GetCardCount(), 1);
+    EXPECT_EQ(game.MoveCount(), 2);
+
+    // A click on the stock turns a card; the middle button on the bare table
+    // between the columns and the waste turns another.
+    QTest::mouseClick(&Pile(window, "DeckPileView"), Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
+    EXPECT_EQ(game.View("DiscardPileView")->Pile.Top()->Value, CV_FOUR);
+    EXPECT_EQ(Pile(window, "DeckPileView").toolTip(), "1");
+    QTest::mouseClick(&window, Qt::MiddleButton, Qt::NoModifier, QPoint(400, 280));
+    EXPECT_EQ(game.View("DeckPileView")->Pile.GetCardCount(), 0);
+    EXPECT_EQ(Pile(window, "DeckPileView").toolTip(), "");
+    EXPECT_EQ(window.windowTitle(), "Golf   Score: 4");
+
+    window.Action("Undo1")->trigger();
+    EXPECT_EQ(Pile(window, "DeckPileView").toolTip(), "1");
+    EXPECT_EQ(window.windowTitle(), "Golf   Score: 3");
+}
+
+}  // namespace
