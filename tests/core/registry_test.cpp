@@ -45,7 +45,8 @@ TEST(RegistryTest, LargeAndSmallLayoutsAgreeOnEverythingButGeometry) {
             EXPECT_EQ(a.allowDrag, b.allowDrag);
             EXPECT_EQ(a.hidden, b.hidden);
             EXPECT_EQ(a.state, b.state);
-            EXPECT_EQ(a.xOffset, b.xOffset) << a.name;
+            // Small cards may fan closer, but every pile fans the same way in both.
+            EXPECT_EQ(a.xOffset > 0, b.xOffset > 0) << a.name;
         }
         EXPECT_EQ(small->placementSection, "s" + large->placementSection) << game.listText;
     }

@@ -3,6 +3,7 @@
 #include "games/double_klondike.h"
 #include "games/freecell.h"
 #include "games/klondike.h"
+#include "games/queen_italy.h"
 #include "games/sea_towers.h"
 
 namespace {
@@ -45,8 +46,8 @@ std::vector<GameEntry> MakeRegistry() {
          nullptr, nullptr},
         {"Pyramid", "PYRAMID", "TPyramidForm", "TsPyramidForm", {"Pyramid", "Pyramid", 5, 52, 1009, 1}, true, nullptr,
          nullptr, nullptr},
-        {"Queen of Italy", "QUEENITALY", "TQueenItalyForm", "TsQueenItalyForm",
-         {"Queen of Italy", "QueenItaly", 5, 104, 1010, 2}, false, nullptr, nullptr, nullptr},
+        {"Queen of Italy", "QUEENITALY", "TQueenItalyForm", "TsQueenItalyForm", QueenItalyConstants(), false,
+         Make<QueenItalyGame>, LayoutOf<QueenItalyLargeLayout>, LayoutOf<QueenItalySmallLayout>},
         {"Sea Towers", "SEAHAVEN", "TSeaHavenForm", "TsSeaHavenForm", SeaTowersGameRules().constants, false,
          MakeWithRules<FreeCellGame, SeaTowersGameRules>, LayoutOf<SeaTowersLargeLayout>,
          LayoutOf<SeaTowersSmallLayout>},
