@@ -45,7 +45,7 @@ TEST(RegistryTest, LargeAndSmallLayoutsAgreeOnEverythingButGeometry) {
             EXPECT_EQ(a.allowDrag, b.allowDrag);
             EXPECT_EQ(a.hidden, b.hidden);
             EXPECT_EQ(a.state, b.state);
-            // Small cards may fan closer, but every pile fans the same way in both.
+            // Rows that fan to the right fan less with small cards (Beleaguered Castle).
             EXPECT_EQ(a.xOffset > 0, b.xOffset > 0) << a.name;
         }
         EXPECT_EQ(small->placementSection, "s" + large->placementSection) << game.listText;

@@ -1,8 +1,10 @@
 #include "games/registry.h"
 
+#include "games/castle.h"
 #include "games/double_klondike.h"
 #include "games/freecell.h"
 #include "games/klondike.h"
+#include "games/montana.h"
 #include "games/queen_italy.h"
 #include "games/sea_towers.h"
 
@@ -28,8 +30,8 @@ const GameLayout* LayoutOf() {
 std::vector<GameEntry> MakeRegistry() {
     // Game name, settings section, confirmation limit, winning score, help topic, decks.
     return {
-        {"Beleaguered Castle", "CASTLE", "TCastleForm", "TsCastleForm",
-         {"Beleaguered Castle", "Castle", 5, 52, 1001, 1}, true, nullptr, nullptr, nullptr},
+        {"Beleaguered Castle", "CASTLE", "TCastleForm", "TsCastleForm", CastleGameConstants(), true,
+         Make<CastleGame>, LayoutOf<CastleLargeLayout>, LayoutOf<CastleSmallLayout>},
         {"Double Klondike", "DBLKLONDIKE", "TDblKlondikeForm", "TsDblKlondikeForm",
          DoubleKlondikeGameRules().constants, false, MakeWithRules<KlondikeGame, DoubleKlondikeGameRules>,
          LayoutOf<DoubleKlondikeLargeLayout>, LayoutOf<DoubleKlondikeSmallLayout>},
@@ -42,8 +44,8 @@ std::vector<GameEntry> MakeRegistry() {
          {"Indian Patience", "IndianPatience", 10, 104, 1006, 2}, false, nullptr, nullptr, nullptr},
         {"Klondike", "KLONDIKE", "TKlondikeForm", "TsKlondikeForm", KlondikeGameRules().constants, true,
          MakeWithRules<KlondikeGame, KlondikeGameRules>, LayoutOf<KlondikeLargeLayout>, LayoutOf<KlondikeSmallLayout>},
-        {"Montana", "MONTANA", "TMontanaForm", "TsMontanaForm", {"Montana", "Montana", 5, 48, 1008, 1}, false, nullptr,
-         nullptr, nullptr},
+        {"Montana", "MONTANA", "TMontanaForm", "TsMontanaForm", MontanaGameConstants(), false, Make<MontanaGame>,
+         LayoutOf<MontanaLargeLayout>, LayoutOf<MontanaSmallLayout>},
         {"Pyramid", "PYRAMID", "TPyramidForm", "TsPyramidForm", {"Pyramid", "Pyramid", 5, 52, 1009, 1}, true, nullptr,
          nullptr, nullptr},
         {"Queen of Italy", "QUEENITALY", "TQueenItalyForm", "TsQueenItalyForm", QueenItalyConstants(), false,

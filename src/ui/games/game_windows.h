@@ -5,9 +5,11 @@
 // Each game's window and its small-card twin: the same window, another table. One
 // line per game: the large window's class, the small one's, the game's launcher name.
 #define TABLEWISE_GAME_WINDOWS(PAIR)                                \
+    PAIR(TCastleForm, TsCastleForm, "Beleaguered Castle")           \
     PAIR(TDblKlondikeForm, TsDblKlondikeForm, "Double Klondike")    \
     PAIR(TFreeCellForm, TsFreeCellForm, "Free Cell")                \
     PAIR(TKlondikeForm, TsKlondikeForm, "Klondike")                 \
+    PAIR(TMontanaForm, TsMontanaForm, "Montana")                    \
     PAIR(TQueenItalyForm, TsQueenItalyForm, "Queen of Italy")       \
     PAIR(TSeaHavenForm, TsSeaHavenForm, "Sea Towers")
 
