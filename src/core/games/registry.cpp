@@ -8,6 +8,7 @@
 #include "games/golf.h"
 #include "games/klondike.h"
 #include "games/montana.h"
+#include "games/queen_italy.h"
 #include "games/sea_towers.h"
 #include "games/spider.h"
 
@@ -54,8 +55,8 @@ std::vector<GameEntry> MakeRegistry() {
          LayoutOf<MontanaLargeLayout>, LayoutOf<MontanaSmallLayout>},
         {"Pyramid", "PYRAMID", "TPyramidForm", "TsPyramidForm", {"Pyramid", "Pyramid", 5, 52, 1009, 1}, true, nullptr,
          nullptr, nullptr},
-        {"Queen of Italy", "QUEENITALY", "TQueenItalyForm", "TsQueenItalyForm",
-         {"Queen of Italy", "QueenItaly", 5, 104, 1010, 2}, false, nullptr, nullptr, nullptr},
+        {"Queen of Italy", "QUEENITALY", "TQueenItalyForm", "TsQueenItalyForm", QueenItalyConstants(), false,
+         Make<QueenItalyGame>, LayoutOf<QueenItalyLargeLayout>, LayoutOf<QueenItalySmallLayout>},
         {"Sea Towers", "SEAHAVEN", "TSeaHavenForm", "TsSeaHavenForm", SeaTowersGameRules().constants, false,
          MakeWithRules<FreeCellGame, SeaTowersGameRules>, LayoutOf<SeaTowersLargeLayout>,
          LayoutOf<SeaTowersSmallLayout>},

@@ -15,6 +15,8 @@
     PAIR(TMontanaForm, TsMontanaForm, "Montana")                    \
     PAIR(TSeaHavenForm, TsSeaHavenForm, "Sea Towers")               \
     PAIR(TSpiderForm, TsSpiderForm, "Spider")
+    PAIR(TQueenItalyForm, TsQueenItalyForm, "Queen of Italy")       \
+    PAIR(TSeaHavenForm, TsSeaHavenForm, "Sea Towers")
 
 // The small-card class derives from the large one, as a player's twin window should.
 #define TABLEWISE_DECLARE_WINDOW_PAIR(Large, Small, ListText)                           \
