@@ -4,19 +4,18 @@
 
 // Each game's window and its small-card twin: the same window, another table. One
 // line per game: the large window's class, the small one's, the game's launcher name.
-#define TABLEWISE_GAME_WINDOWS(PAIR)                                \
-    PAIR(TCastleForm, TsCastleForm, "Beleaguered Castle")           \
-    PAIR(TDblKlondikeForm, TsDblKlondikeForm, "Double Klondike")    \
-    PAIR(TFortyThievesForm, TsFortyThievesForm, "Forty Thieves")    \
-    PAIR(TFreeCellForm, TsFreeCellForm, "Free Cell")                \
+#define TABLEWISE_GAME_WINDOWS(PAIR)                                   \
+    PAIR(TCastleForm, TsCastleForm, "Beleaguered Castle")              \
+    PAIR(TDblKlondikeForm, TsDblKlondikeForm, "Double Klondike")       \
+    PAIR(TFortyThievesForm, TsFortyThievesForm, "Forty Thieves")       \
+    PAIR(TFreeCellForm, TsFreeCellForm, "Free Cell")                   \
+    PAIR(TGolfForm, TsGolfForm, "Golf")                                \
     PAIR(TIndianPatienceForm, TsIndianPatienceForm, "Indian Patience") \
-    PAIR(TGolfForm, TsGolfForm, "Golf")                             \
-    PAIR(TKlondikeForm, TsKlondikeForm, "Klondike")                 \
-    PAIR(TMontanaForm, TsMontanaForm, "Montana")                    \
-    PAIR(TSeaHavenForm, TsSeaHavenForm, "Sea Towers")               \
+    PAIR(TKlondikeForm, TsKlondikeForm, "Klondike")                    \
+    PAIR(TMontanaForm, TsMontanaForm, "Montana")                       \
+    PAIR(TQueenItalyForm, TsQueenItalyForm, "Queen of Italy")          \
+    PAIR(TSeaHavenForm, TsSeaHavenForm, "Sea Towers")                  \
     PAIR(TSpiderForm, TsSpiderForm, "Spider")
-    PAIR(TQueenItalyForm, TsQueenItalyForm, "Queen of Italy")       \
-    PAIR(TSeaHavenForm, TsSeaHavenForm, "Sea Towers")
 
 // The small-card class derives from the large one, as a player's twin window should.
 #define TABLEWISE_DECLARE_WINDOW_PAIR(Large, Small, ListText)                           \
