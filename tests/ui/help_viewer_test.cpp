@@ -1,6 +1,10 @@
 #include "shell/help/help_viewer.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QScreen>
+#include <QTimer>
+#include <QWindow>
 #include <QFile>
 #include <QPushButton>
 #include <QScrollBar>
@@ -68,6 +72,17 @@ QWidget* ViewerWindow() {
     for (QWidget* widget : QApplication::topLevelWidgets())
         if (widget->objectName() == QLatin1String("HelpViewer")) return widget;
     return nullptr;
+}
+
+// Whether a modal window keeps the player out of this window, as the platform decides.
+bool BlockedByModal(QWidget* window) {
+    bool clicked = false;
+    QPushButton probe(window);
+    probe.setGeometry(0, 0, 10, 10);
+    probe.show();
+    QObject::connect(&probe, &QPushButton::clicked, [&clicked] { clicked = true; });
+    QTest::mouseClick(&probe, Qt::LeftButton);
+    return !clicked;
 }
 
 int ViewerWindowCount() {
@@ -156,6 +171,47 @@ TEST_F(HelpViewerWindow, ShowTopicOpensTheRulesPageInOneReusedWindow) {
     EXPECT_EQ(ViewerWindowCount(), 1);
     EXPECT_TRUE(ViewerWindow()->isVisible());
     EXPECT_EQ(Browser()->documentTitle(), QStringLiteral("Golf"));
+}
+
+// Help opened from a modal dialog can be used while the dialog stays open.
+TEST_F(HelpViewerWindow, HelpFromAModalDialogCanBeUsedWhileTheDialogIsOpen) {
+    QDialog dialog;
+    dialog.resize(200, 100);
+    bool contentsShown = false;
+    bool helpBlocked = true;
+    QTimer::singleShot(0, &dialog, [&] {
+        HelpViewer::ShowTopic(502);
+        QWidget* viewer = ViewerWindow();
+        ASSERT_NE(viewer, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(viewer));
+        helpBlocked = BlockedByModal(viewer);
+        QTest::mouseClick(Button("ContentsButton"), Qt::LeftButton);
+        contentsShown = Browser()->source() == HelpViewer::ContentsUrl();
+        dialog.accept();
+    });
+    dialog.exec();
+    EXPECT_FALSE(helpBlocked);
+    EXPECT_TRUE(contentsShown);
+    // Opened again with no dialog around, it stands on its own.
+    HelpViewer::ShowTopic(1007);
+    EXPECT_EQ(ViewerWindow()->windowHandle()->transientParent(), nullptr);
+}
+
+// A help window opened first is centred on the window that asked for it.
+TEST_F(HelpViewerWindow, OpensCentredOnTheWindowThatAskedWhereItFits) {
+    QWidget opener;
+    opener.setGeometry(300, 200, 400, 300);
+    opener.show();
+    opener.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&opener));
+    HelpViewer::ShowTopic(1007);
+    const QWidget* viewer = ViewerWindow();
+    ASSERT_NE(viewer, nullptr);
+    const QRect room = viewer->screen()->availableGeometry();
+    EXPECT_TRUE(room.contains(viewer->frameGeometry()));
+    EXPECT_LE((viewer->frameGeometry().center() - opener.frameGeometry().center()).manhattanLength(),
+              (room.topLeft() - opener.frameGeometry().center()).manhattanLength());
+    EXPECT_NE(viewer->pos(), QPoint(0, 0));
 }
 
 TEST_F(HelpViewerWindow, UnknownTopicShowsTheContents) {

@@ -6,6 +6,8 @@
 #include <QKeySequence>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
+#include <QWindow>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -102,10 +104,33 @@ HelpViewer& HelpViewer::Instance() {
     return *viewer;
 }
 
+// Help asked for from a modal dialog (the preferences, the statistics, the display
+// requirements) must stay usable while that dialog is open: a window whose transient
+// parent is the modal dialog is not blocked by it. Help asked for elsewhere stands on
+// its own again.
 void HelpViewer::Present(const QUrl& page) {
+    QWidget* modal = QApplication::activeModalWidget();
+    QWidget* opener = modal != nullptr ? modal : QApplication::activeWindow();
     if (browser_->source() != page) browser_->setSource(page);
+    if (!isVisible()) PlaceBeside(opener != this ? opener : nullptr);
+    winId();
+    if (QWindow* own = windowHandle()) own->setTransientParent(modal != nullptr ? modal->windowHandle() : nullptr);
     if (isMinimized()) showNormal();
     show();
     raise();
     activateWindow();
+}
+
+// Centred on the window that asked, kept on its screen; the screen's middle when no
+// window asked.
+void HelpViewer::PlaceBeside(const QWidget* opener) {
+    const QScreen* screen = opener != nullptr ? opener->screen() : QGuiApplication::primaryScreen();
+    if (screen == nullptr) return;
+    const QRect room = screen->availableGeometry();
+    const QPoint centre = opener != nullptr ? opener->frameGeometry().center() : room.center();
+    QRect place(QPoint(0, 0), frameGeometry().size());
+    place.moveCenter(centre);
+    place.moveLeft(qBound(room.left(), place.left(), qMax(room.left(), room.right() - place.width())));
+    place.moveTop(qBound(room.top(), place.top(), qMax(room.top(), room.bottom() - place.height())));
+    move(place.topLeft());
 }

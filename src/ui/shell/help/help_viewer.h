@@ -30,6 +30,7 @@ private:
 
     static HelpViewer& Instance();
     void Present(const QUrl& page);
+    void PlaceBeside(const QWidget* opener);
 
     QTextBrowser* browser_ = nullptr;  // owned by this widget
     QPushButton* back_ = nullptr;      // owned by this widget
