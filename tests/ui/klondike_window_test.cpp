@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QTimer>
+#include <optional>
 
 #include "games/klondike.h"
 #include "support/window_fixture.h"
@@ -131,6 +132,48 @@ TEST_F(WindowTest, ColumnsReachTheBottomWhenTheWindowGrows) {
     GameWindow& window = Open("Klondike", CZ_LARGE);
     window.resize(672, 600);
     EXPECT_EQ(Pile(window, "TableauPileView3").height(), 600 - 154);
+}
+
+}  // namespace
+
+namespace {
+
+// The menu opened from the keyboard, where it opened; the menu is closed again.
+std::optional<QPoint> PopupOpenedBy(QWidget& target, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    std::optional<QPoint> openedAt;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            openedAt = popup->pos();
+            popup->close();
+        }
+    });
+    poll.start();
+    QTest::keyClick(&target, key, modifiers);
+    QTest::qWait(20);
+    return openedAt;
+}
+
+TEST_F(WindowTest, TheMenuKeyAndShiftF10OpenTheMenuAtTheFocusedPile) {
+    GameWindow& window = Open("Klondike", CZ_LARGE);
+    PileWidget& column = Pile(window, "TableauPileView5");
+    column.setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(column.hasFocus());
+    const TCardPileView& view = column.View();
+    const PileRect top = view.CardRect(view.Pile.GetCardCount() - 1);
+    const QRect topCard = QRect(column.mapToGlobal(QPoint(top.left, top.top)), QSize(80, 125));
+    for (auto [key, modifiers] : {std::pair{Qt::Key_F10, Qt::KeyboardModifiers(Qt::ShiftModifier)},
+                                  std::pair{Qt::Key_Menu, Qt::KeyboardModifiers(Qt::NoModifier)}}) {
+        const std::optional<QPoint> at = PopupOpenedBy(column, key, modifiers);
+        ASSERT_TRUE(at) << "key " << key;
+        EXPECT_TRUE(topCard.contains(*at)) << "key " << key;
+    }
+    // Tab walks the piles.
+    QTest::keyClick(&column, Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), &column);
+    EXPECT_NE(qobject_cast<PileWidget*>(QApplication::focusWidget()), nullptr);
+    window.close();
 }
 
 }  // namespace

@@ -150,6 +150,10 @@ TEST_F(StatisticsDialogTest, PieShowsWonAndLostWithTheirShares) {
         ShowKlondike().ShowStatistics();
         EXPECT_FALSE(dialog.GamesWonChart()->isHidden());
         EXPECT_EQ(Slices(), c.slices);
+        // Only a slice that exists shows its label; an empty one has nothing to point at.
+        auto* series = qobject_cast<QPieSeries*>(dialog.GamesWonChart()->chart()->series().value(0));
+        for (const QPieSlice* slice : series->slices())
+            EXPECT_EQ(slice->isLabelVisible(), slice->value() != 0) << slice->label().toStdString();
         EXPECT_EQ(dialog.TotalAttemptsField()->text(), c.attempts);
         EXPECT_EQ(dialog.AvgScoreField()->text(), c.average);
     }

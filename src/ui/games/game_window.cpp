@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -247,12 +248,53 @@ void GameWindow::mousePressEvent(QMouseEvent* event) {
 }
 
 void GameWindow::keyPressEvent(QKeyEvent* event) {
+    const bool menuKey = event->key() == Qt::Key_Menu ||
+                         (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier);
+    if (menuKey) {
+        keyOpenedMenu_ = true;
+        ShowPopupAtFocusedPile();
+        return;
+    }
     if (event->key() == Qt::Key_Space && !event->isAutoRepeat()) {
         game_->KeyPress(' ');
         SyncMenu();
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+// A click of the right button has opened the menu on its press already, and the menu
+// key on its key press: a platform that follows that press with a context-menu event
+// of its own must not open the menu twice.
+void GameWindow::contextMenuEvent(QContextMenuEvent* event) {
+    if (event->reason() != QContextMenuEvent::Keyboard) return;
+    if (keyOpenedMenu_) {
+        keyOpenedMenu_ = false;
+        return;
+    }
+    ShowPopupAtFocusedPile();
+}
+
+void GameWindow::ShowPopupAtFocusedPile() {
+    PileWidget* pile = qobject_cast<PileWidget*>(focusWidget());
+    if (pile == nullptr) {
+        for (PileWidget* candidate : piles_)
+            if (candidate->isVisible() && candidate->View().AllowDrag) {
+                pile = candidate;
+                break;
+            }
+    }
+    if (pile == nullptr) {
+        ShowPopup(mapToGlobal(rect().center()));
+        return;
+    }
+    const TCardPileView& view = pile->View();
+    QRect card = pile->rect();
+    if (!view.Pile.IsEmpty()) {
+        const PileRect top = view.CardRect(view.Pile.GetCardCount() - 1);
+        card = QRect(QPoint(top.left, top.top), QPoint(top.right - 1, top.bottom - 1)).intersected(pile->rect());
+    }
+    ShowPopup(pile->mapToGlobal(card.center()));
 }
 
 // The palette fills a plain table; a painted one lies over it.

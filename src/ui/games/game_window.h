@@ -69,6 +69,7 @@ public:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -83,6 +84,8 @@ private:
     void SyncMenu();
     PileWidget* PileAt(QPoint pointInWindow) const;
     void ShowPopup(QPoint globalPosition);
+    // The menu opened from the keyboard: at the top card of the pile with the focus.
+    void ShowPopupAtFocusedPile();
 
     const GameEntry& entry_;
     const GameLayout& layout_;
@@ -95,6 +98,7 @@ private:
     QPointer<TFTPeekDlg> peek_;
     QLabel* tableLabel_ = nullptr;
     bool dragging_ = false;
+    bool keyOpenedMenu_ = false;
     bool placementRestored_ = false;
     bool placementSaved_ = false;
 };

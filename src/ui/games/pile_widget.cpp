@@ -11,11 +11,15 @@ namespace {
 
 const QColor kEtchShadow(0, 0, 0);
 const QColor kEtchLight(128, 128, 128);
+// The dotted frame round the pile that has the keyboard's attention.
+const QColor kFocusMark(255, 255, 160);
 
 }  // namespace
 
 PileWidget::PileWidget(TCardPileView& view, GameWindow& window) : QWidget(&window), view_(view), window_(window) {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // Tab walks the piles, so that the menu key can open the menu at one of them.
+    setFocusPolicy(Qt::TabFocus);
     setObjectName(QString::fromStdString(view.Name));
     view_.SetObserver([this](TCardPileView&, RedrawKind kind) { Refresh(kind); });
     FollowView();
@@ -82,6 +86,21 @@ void PileWidget::paintEvent(QPaintEvent*) {
     if (stale_ || picture_.deviceIndependentSize().toSize() != size()) Render();
     QPainter painter(this);
     painter.drawPixmap(QPoint(0, 0), picture_);
+    if (hasFocus()) {
+        painter.setPen(QPen(kFocusMark, 1, Qt::DotLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+void PileWidget::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void PileWidget::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void PileWidget::mousePressEvent(QMouseEvent* event) { window_.PilePressed(*this, *event, false); }

@@ -122,7 +122,8 @@ void ShowPieSlices(QChartView& view, const std::vector<ChartEntry>& slices) {
         slice->setColor(entry.color);
         // No outline: an empty slice would show as a stray line.
         slice->setPen(Qt::NoPen);
-        slice->setLabelVisible(true);
+        // Only a slice that exists gets a label: "0 %" with a leader to nothing says nothing.
+        slice->setLabelVisible(entry.value != 0);
         slice->setLabelFont(view.font());
     }
     // The slices carry their shares; the legend names them with their counts.
