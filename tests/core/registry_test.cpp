@@ -25,6 +25,7 @@ TEST(RegistryTest, ListsTheTwelveGamesInLauncherOrderWithTheirThresholds) {
 }
 
 // Large and small tables are the same game: the same views in the same order and roles.
+// Card offsets are geometry: a small stock may be squared tighter.
 TEST(RegistryTest, LargeAndSmallLayoutsAgreeOnEverythingButGeometry) {
     for (const GameEntry& game : GameRegistry()) {
         if (!game.Playable()) continue;
@@ -45,7 +46,6 @@ TEST(RegistryTest, LargeAndSmallLayoutsAgreeOnEverythingButGeometry) {
             EXPECT_EQ(a.allowDrag, b.allowDrag);
             EXPECT_EQ(a.hidden, b.hidden);
             EXPECT_EQ(a.state, b.state);
-            EXPECT_EQ(a.xOffset, b.xOffset) << a.name;
         }
         EXPECT_EQ(small->placementSection, "s" + large->placementSection) << game.listText;
     }

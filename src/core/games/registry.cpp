@@ -3,6 +3,7 @@
 #include "games/double_klondike.h"
 #include "games/freecell.h"
 #include "games/klondike.h"
+#include "games/pyramid.h"
 #include "games/sea_towers.h"
 
 namespace {
@@ -43,8 +44,8 @@ std::vector<GameEntry> MakeRegistry() {
          MakeWithRules<KlondikeGame, KlondikeGameRules>, LayoutOf<KlondikeLargeLayout>, LayoutOf<KlondikeSmallLayout>},
         {"Montana", "MONTANA", "TMontanaForm", "TsMontanaForm", {"Montana", "Montana", 5, 48, 1008, 1}, false, nullptr,
          nullptr, nullptr},
-        {"Pyramid", "PYRAMID", "TPyramidForm", "TsPyramidForm", {"Pyramid", "Pyramid", 5, 52, 1009, 1}, true, nullptr,
-         nullptr, nullptr},
+        {"Pyramid", "PYRAMID", "TPyramidForm", "TsPyramidForm", PyramidGameConstants(), true, Make<PyramidGame>,
+         LayoutOf<PyramidLargeLayout>, LayoutOf<PyramidSmallLayout>},
         {"Queen of Italy", "QUEENITALY", "TQueenItalyForm", "TsQueenItalyForm",
          {"Queen of Italy", "QueenItaly", 5, 104, 1010, 2}, false, nullptr, nullptr, nullptr},
         {"Sea Towers", "SEAHAVEN", "TSeaHavenForm", "TsSeaHavenForm", SeaTowersGameRules().constants, false,

@@ -8,6 +8,7 @@
     PAIR(TDblKlondikeForm, TsDblKlondikeForm, "Double Klondike")    \
     PAIR(TFreeCellForm, TsFreeCellForm, "Free Cell")                \
     PAIR(TKlondikeForm, TsKlondikeForm, "Klondike")                 \
+    PAIR(TPyramidForm, TsPyramidForm, "Pyramid")                    \
     PAIR(TSeaHavenForm, TsSeaHavenForm, "Sea Towers")
 
 // The small-card class derives from the large one, as a player's twin window should.
