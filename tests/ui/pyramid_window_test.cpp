@@ -179,8 +179,17 @@ TEST_F(PyramidWindowTest, APairDraggedWithTheMouseLeavesTheTable) {
     Put(24, CS_CLUBS, CV_TWO);
     PileWidget& queen = Pile(*window_, PyramidName(22));
 
-    // Over the table, then released there: the Queen comes back into view.
-    DragTo(PyramidName(22), QPoint(600, 520));
+    // While it is dragged its place shows the cards it overlapped, and the mouse stays
+    // with the drag.
+    const QPoint start = queen.geometry().center();
+    Press(start);
+    MoveTo(start + QPoint(0, 40));
+    EXPECT_TRUE(Game().PyramidView(22).Pile.IsEmpty());
+    EXPECT_LT(StackIndex(queen), StackIndex(Pile(*window_, PyramidName(16))));
+    EXPECT_LT(StackIndex(queen), StackIndex(Pile(*window_, PyramidName(23))));
+    MoveTo(QPoint(600, 520));
+    // Released over the table: the Queen comes back into view.
+    Release(QPoint(600, 520));
     EXPECT_TRUE(queen.isVisible());
     EXPECT_EQ(Game().PyramidView(22).Pile.GetCardCount(), 1);
     EXPECT_EQ(Game().MoveCount(), 0);
