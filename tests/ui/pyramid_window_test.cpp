@@ -98,7 +98,9 @@ TEST_F(WindowTest, PyramidWindowsHaveAFixedSizeWithEveryViewInItsPlace) {
         QLabel* label = window.TableLabelWidget();
         ASSERT_NE(label, nullptr);
         EXPECT_EQ(label->objectName(), "Label1");
-        EXPECT_EQ(label->geometry(), t.label);
+        EXPECT_EQ(label->pos(), t.label.topLeft());
+        EXPECT_GE(label->width(), t.label.width()) << "it grows with its text, never shrinks";
+        EXPECT_GE(label->height(), t.label.height());
         EXPECT_EQ(label->text(), "First Pass");
         EXPECT_EQ(label->font().family(), "Arial");
         EXPECT_TRUE(label->font().italic());
@@ -226,7 +228,9 @@ TEST_F(PyramidWindowTest, ClicksTurnTheStockAndRemoveKings) {
     EXPECT_TRUE(stock.toolTip().isEmpty());
     EXPECT_EQ(Game().WasteView().Pile.GetCardCount(), 23);
     QTest::keyClick(window_, Qt::Key_Space);
-    EXPECT_EQ(window_->TableLabelWidget()->text(), "Second Pass");
+    QLabel& label = *window_->TableLabelWidget();
+    EXPECT_EQ(label.text(), "Second Pass");
+    EXPECT_GE(label.width(), label.fontMetrics().horizontalAdvance(label.text())) << "the whole text shows";
     EXPECT_EQ(stock.toolTip(), "23");
     window_->Action("Undo1")->trigger();
     EXPECT_EQ(window_->TableLabelWidget()->text(), "First Pass");
