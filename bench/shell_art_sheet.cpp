@@ -3,7 +3,7 @@
 // Usage: shell_art_sheet [output folder]   (default: ./shell_art)
 // Run with QT_QPA_PLATFORM=offscreen on a machine without a display.
 
-#include "shell/shell_artwork.h"
+#include "shell/art/shell_artwork.h"
 
 #include <QDir>
 #include <QGuiApplication>

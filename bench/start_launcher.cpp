@@ -7,8 +7,8 @@
 #include <cstdio>
 
 #include "first_paint.h"
-#include "shell/solitaire_form.h"
-#include "shell/tablewise_app.h"
+#include "shell/launcher/solitaire_form.h"
+#include "shell/launcher/tablewise_app.h"
 
 int main(int argc, char** argv) {
     QElapsedTimer sinceMain;

@@ -7,8 +7,8 @@
 #include "games/game_window.h"
 #include "games/registry.h"
 #include "games/shell_services.h"
-#include "shell/help_viewer.h"
-#include "shell/win_form.h"
+#include "shell/help/help_viewer.h"
+#include "shell/celebration/win_form.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

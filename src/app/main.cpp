@@ -1,3 +1,3 @@
-#include "shell/tablewise_app.h"
+#include "shell/launcher/tablewise_app.h"
 
 int main(int argc, char** argv) { return RunTablewise(argc, argv); }

@@ -9,6 +9,7 @@
 #include "games/klondike.h"
 #include "services/profile.h"
 #include "support/fake_host.h"
+#include "support/soak.h"
 #include "support/table_play.h"
 #include "support/temp_settings.h"
 
@@ -303,6 +304,78 @@ TEST_F(KlondikeTest, UndoingAnAutoplayChainTurnsEveryExposedCardBackDown) {
     EXPECT_EQ(table::Snapshot(*game), before);
 }
 
+// The waste card goes home, autoplay sends the column card after it and turns up the
+// King beneath, and the waste refills last. One Undo takes back the column card with
+// the King it turned and the refill: no column is left with a face-down card on top.
+TEST_F(KlondikeTest, OneUndoNeverLeavesAFaceDownCardOnTopOfAColumn) {
+    game->ToggleAutoplay();
+    ClearTable();
+    for (int value = CV_ACE; value <= CV_FOUR; ++value) Foundation(1).Pile.AddCard(Card(CS_CLUBS, value));
+    const CardRef five = Card(CS_CLUBS, CV_FIVE);
+    Waste().Pile.AddCard(five);
+    Recycle().Pile.AddCard(Card(CS_HEARTS, CV_TEN));
+    Recycle().Pile.AddCard(Card(CS_HEARTS, CV_JACK));
+    const CardRef king = Card(CS_HEARTS, CV_KING, false);
+    const CardRef six = Card(CS_CLUBS, CV_SIX);
+    Column(1).Pile.AddCard(king);
+    Column(1).Pile.AddCard(six);
+    const auto before = table::Snapshot(*game);
+
+    game->DoubleClick(Waste());
+    ASSERT_EQ(Foundation(1).Pile.Top(), six);
+    ASSERT_TRUE(king->FaceUp);
+    ASSERT_EQ(Waste().Pile.GetCardCount(), 2) << "the waste refilled";
+    ASSERT_EQ(game->MoveCount(), 2);
+
+    game->Undo();
+    EXPECT_EQ(Column(1).Pile.Top(), six);
+    EXPECT_FALSE(king->FaceUp);
+    EXPECT_EQ(Foundation(1).Pile.Top(), five);
+    EXPECT_TRUE(Waste().Pile.IsEmpty());
+    EXPECT_EQ(Recycle().Pile.GetCardCount(), 2);
+    EXPECT_EQ(game->MoveCount(), 1);
+    Press(Column(1), 0);
+    EXPECT_FALSE(Column(1).DragPermitted) << "the face-down King stays where it is";
+
+    game->Undo();
+    EXPECT_EQ(game->MoveCount(), 0);
+    EXPECT_EQ(table::Snapshot(*game), before);
+    EXPECT_FALSE(game->MenuItem("Undo1")->Enabled);
+}
+
+// A drag from a column while the waste stands empty over older cards refills the
+// waste between the move and the card it turns: one Undo still takes back all three.
+TEST_F(KlondikeTest, UndoOfAColumnMoveTakesBackTheRefillAndTheTurnedCardWithIt) {
+    ClearTable();
+    Recycle().Pile.AddCard(Card(CS_HEARTS, CV_TEN));
+    const CardRef hidden = Card(CS_SPADES, CV_TWO, false);
+    Column(2).Pile.AddCard(hidden);
+    Column(2).Pile.AddCard(Card(CS_DIAMONDS, CV_QUEEN));
+    Column(4).Pile.AddCard(Card(CS_SPADES, CV_KING));
+    const auto before = table::Snapshot(*game);
+
+    ASSERT_TRUE(table::Drag(*game, Column(2), PILE_TOP, Column(4)));
+    ASSERT_TRUE(hidden->FaceUp);
+    ASSERT_EQ(Waste().Pile.GetCardCount(), 1);
+    game->Undo();
+    EXPECT_FALSE(hidden->FaceUp);
+    EXPECT_EQ(table::Snapshot(*game), before);
+    EXPECT_EQ(game->MoveCount(), 0);
+}
+
+// A face-down card on top of a pile, however it got there, is neither lifted nor
+// sent home.
+TEST_F(KlondikeTest, AFaceDownTopCardIsNeitherLiftedNorSentHome) {
+    ClearTable();
+    Column(3).Pile.AddCard(Card(CS_SPADES, CV_ACE, false));
+    Press(Column(3), PILE_TOP);
+    EXPECT_FALSE(Column(3).DragPermitted);
+    game->DoubleClick(Column(3));
+    EXPECT_EQ(game->Score(), 0);
+    EXPECT_EQ(game->MoveCount(), 0);
+    EXPECT_TRUE(game->LegalMoves().empty());
+}
+
 TEST_F(KlondikeTest, ClosingAndNewGameAskAtTheirOwnThresholds) {
     MakeMoves(4);
     EXPECT_TRUE(game->CloseQuery());
@@ -543,12 +616,6 @@ TEST_F(KlondikeTest, ResizeStretchesTheColumnsToTheBottom) {
 
 // Random play through the same calls a player makes: every card stays on the table
 // exactly once, and undoing everything returns the dealt layout.
-// TABLEWISE_SOAK_ROUNDS sets a longer run (the default keeps CI quick).
-int SoakRounds(int usual) {
-    const char* rounds = std::getenv("TABLEWISE_SOAK_ROUNDS");
-    return rounds ? std::max(1, std::atoi(rounds)) : usual;
-}
-
 TEST(KlondikeRandomPlayTest, CardsAreNeverLostAndUndoReturnsTheDeal) {
     TempSettings settings;
     FakeHost host;

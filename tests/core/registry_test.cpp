@@ -25,7 +25,6 @@ TEST(RegistryTest, ListsTheTwelveGamesInLauncherOrderWithTheirThresholds) {
 }
 
 // Large and small tables are the same game: the same views in the same order and roles.
-// Card offsets are geometry: a small stock may be squared tighter.
 TEST(RegistryTest, LargeAndSmallLayoutsAgreeOnEverythingButGeometry) {
     for (const GameEntry& game : GameRegistry()) {
         if (!game.Playable()) continue;
@@ -46,6 +45,9 @@ TEST(RegistryTest, LargeAndSmallLayoutsAgreeOnEverythingButGeometry) {
             EXPECT_EQ(a.allowDrag, b.allowDrag);
             EXPECT_EQ(a.hidden, b.hidden);
             EXPECT_EQ(a.state, b.state);
+            // Rows that fan to the right fan less with small cards (Beleaguered Castle, a
+            // Forty Thieves waste).
+            EXPECT_EQ(a.xOffset > 0, b.xOffset > 0) << a.name;
         }
         EXPECT_EQ(small->placementSection, "s" + large->placementSection) << game.listText;
     }

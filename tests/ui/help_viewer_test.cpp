@@ -1,4 +1,4 @@
-#include "shell/help_viewer.h"
+#include "shell/help/help_viewer.h"
 
 #include <QApplication>
 #include <QFile>

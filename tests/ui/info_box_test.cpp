@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "cards/card_imagery.h"
-#include "shell/info_box.h"
-#include "shell/shell_artwork.h"
-#include "shell/url_label.h"
+#include "shell/help/info_box.h"
+#include "shell/art/shell_artwork.h"
+#include "shell/widgets/url_label.h"
 #include "support/launcher_fixture.h"
 
 namespace {

@@ -9,17 +9,17 @@
 #include <optional>
 
 #include "cards/card_imagery.h"
-#include "shell/display_check.h"
-#include "shell/preferences_dialog.h"
-#include "shell/shell_artwork.h"
-#include "shell/shell_wiring.h"
-#include "shell/sys_requirements_form.h"
+#include "shell/launcher/display_check.h"
+#include "shell/preferences/preferences_dialog.h"
+#include "shell/art/shell_artwork.h"
+#include "shell/launcher/shell_wiring.h"
+#include "shell/launcher/sys_requirements_form.h"
 #include "support/launcher_fixture.h"
 
 namespace {
 
 constexpr int kKlondikeRow = 6;
-constexpr int kGolfRow = 4;
+constexpr int kFreeCellRow = 3;
 
 // What the player saw of the requirements dialog.
 struct Requirement {
@@ -163,13 +163,12 @@ TEST_F(LauncherSelectionTest, AnotherGameOrAnotherCardSizeClosesTheOpenGame) {
     ASSERT_NE(Window("TKlondikeForm"), nullptr);
     const qint64 klondikePreview = PreviewKey(launcher);
 
-    // A game not built yet: the open game goes, the new game's picture shows, nothing opens.
-    EXPECT_FALSE(Choose(launcher, kGolfRow));
+    // Another game: the open game goes and the new game's window and picture show.
+    EXPECT_FALSE(Choose(launcher, kFreeCellRow));
     EXPECT_EQ(Window("TKlondikeForm"), nullptr);
-    EXPECT_EQ(Window("TGolfForm"), nullptr);
-    EXPECT_EQ(Window("TsGolfForm"), nullptr);
+    EXPECT_NE(Window("TFreeCellForm"), nullptr);
     EXPECT_NE(PreviewKey(launcher), klondikePreview);
-    EXPECT_EQ(launcher.LastListIndex, kGolfRow);
+    EXPECT_EQ(launcher.LastListIndex, kFreeCellRow);
 
     Choose(launcher, kKlondikeRow);
     ASSERT_NE(Window("TKlondikeForm"), nullptr);
@@ -192,7 +191,7 @@ TEST_F(LauncherSelectionTest, AGameThatRefusesToCloseStaysAndKeepsItsEntry) {
         question = box.text();
         box.button(QMessageBox::Cancel)->click();
     });
-    EXPECT_FALSE(Choose(launcher, kGolfRow));
+    EXPECT_FALSE(Choose(launcher, kFreeCellRow));
     EXPECT_EQ(question, "Quit this game of Klondike?");
     EXPECT_FALSE(launcher.CloseAllowed);
     EXPECT_EQ(Window("TKlondikeForm"), klondike);
@@ -231,7 +230,6 @@ TEST_F(LauncherSelectionTest, DesktopChecksRefuseNarrowDesktopsWithTheGamesMessa
         " requires at least SVGA (800x600) desktop area to play.\n\n"
         "Increase your desktop area to play.";
     constexpr int kDoubleKlondikeRow = 1;
-    constexpr int kFreeCellRow = 3;
     struct Case {
         int width;
         const char* cardSize;
@@ -273,6 +271,24 @@ TEST_F(LauncherSelectionTest, DesktopChecksRefuseNarrowDesktopsWithTheGamesMessa
     EXPECT_EQ(DisplayRequirementMessage(castle, DISPLAY_NEEDS_XGA), "Beleaguered Castle" + svgaLarge.toStdString());
 }
 
+// A game the desktop is too narrow for is refused before the open game is touched.
+TEST_F(LauncherSelectionTest, AGameThatCannotOpenLeavesTheRunningGameOpen) {
+    constexpr int kDoubleKlondikeRow = 1;
+    desktopWidth = 1000;
+    TSolitaireForm& launcher = Start({{"CardSize", "1"}});
+    ASSERT_FALSE(Choose(launcher, kKlondikeRow));
+    GameWindow* klondike = Window("TKlondikeForm");
+    ASSERT_NE(klondike, nullptr);
+    PlayFiveMoves(*klondike);
+    const std::optional<Requirement> seen = Choose(launcher, kDoubleKlondikeRow);
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(Window("TKlondikeForm"), klondike) << "Klondike is still open";
+    EXPECT_TRUE(klondike->isVisible());
+    EXPECT_EQ(klondike->Game().MoveCount(), 5);
+    WhenModal<QMessageBox>([](QMessageBox& box) { box.button(QMessageBox::Ok)->click(); });
+    launcher.CloseGameWindows();
+}
+
 TEST_F(LauncherSelectionTest, DesktopCheckTableForEveryGame) {
     // Large cards: the five single-requirement games need 800 pixels, the others 1024.
     // Small cards: the five need nothing, the others 800.
@@ -312,6 +328,15 @@ TEST_F(LauncherSelectionTest, APaletteDisplayGetsTheColourMessageWithoutPreferen
     EXPECT_FALSE(launcher.StartPanel()->isHidden());
     EXPECT_EQ(launcher.LastListIndex, -1);
     EXPECT_EQ(Window("TKlondikeForm"), nullptr);
+}
+
+// The title's shadow is painted as plain text: a graphics effect needs an alpha
+// channel, and on a 256-colour display it crashed the program.
+TEST_F(LauncherTest, RequirementsDialogNeedsNoGraphicsEffect) {
+    Start();
+    for (const QWidget* widget : SysRequirementsForm()->findChildren<QWidget*>())
+        EXPECT_EQ(widget->graphicsEffect(), nullptr) << widget->objectName().toStdString();
+    EXPECT_NE(SysRequirementsForm()->findChild<QLabel*>("RxLabel1Shadow"), nullptr);
 }
 
 TEST_F(LauncherTest, RequirementsDialogLeadsToThePreferencesAndTheHelp) {

@@ -5,7 +5,7 @@
 #include <QFileSystemModel>
 #include <QTest>
 
-#include "shell/picture_file_dialog.h"
+#include "shell/pictures/picture_file_dialog.h"
 #include "support/scratch_folder.h"
 
 namespace {

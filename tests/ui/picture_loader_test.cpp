@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <random>
 
-#include "shell/picture_loader.h"
+#include "shell/pictures/picture_loader.h"
 #include "support/scratch_folder.h"
 #include "support/test_pictures.h"
 

@@ -23,15 +23,16 @@
 #include "cards/card_imagery.h"
 #include "cards/shuffle.h"
 #include "games/game_window.h"
+#include "games/pile_widget.h"
 #include "games/registry.h"
 #include "games/shell_services.h"
 #include "services/profile.h"
-#include "shell/colour_swatch.h"
-#include "shell/display_probe.h"
-#include "shell/preferences_dialog.h"
-#include "shell/preferences_prompts.h"
-#include "shell/radio_group.h"
-#include "shell/table_background.h"
+#include "shell/widgets/colour_swatch.h"
+#include "shell/launcher/display_probe.h"
+#include "shell/preferences/preferences_dialog.h"
+#include "shell/preferences/preferences_prompts.h"
+#include "shell/widgets/radio_group.h"
+#include "shell/preferences/table_background.h"
 #include "support/scratch_folder.h"
 #include "support/test_pictures.h"
 
@@ -436,6 +437,35 @@ TEST_F(PreferencesTest, ShowModalWaitsForThePlayerAndKeepsWhatTheDialogShows) {
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(Stored("MinimizeToTray"), "True");
     EXPECT_TRUE(dialog.MinimizeToTray);
+}
+
+// The piles keep pictures of their cards; a back chosen in the dialog must show on
+// every pile of the open game as soon as the dialog closes.
+TEST_F(PreferencesTest, ANewBackShowsOnTheOpenGameAtOnce) {
+    Store({{"CardSize", "1"}, {"BackIndex", "0"}});
+    TPreferencesDlg& dialog = Create();
+    shuffle::FixNextDealSeed(7);
+    GameWindow* game = OpenGameWindow(*FindGame("Klondike"), CZ_LARGE);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(game));
+    QWidget* stock = game->WidgetFor(*game->Game().View("DeckPileView"));
+    QWidget* column = game->WidgetFor(*game->Game().View("TableauPileView7"));
+    const QImage stockBefore = stock->grab().toImage();
+    const QImage columnBefore = column->grab().toImage();
+
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (QApplication::activeModalWidget() != &dialog) return;
+        poll.stop();
+        dialog.RadioButton(2)->click();
+        dialog.OKBtn()->click();
+    });
+    poll.start();
+    dialog.ShowModal(game);
+    ASSERT_EQ(CardImagery::GetBackIndex(), 1);
+    EXPECT_NE(stock->grab().toImage(), stockBefore);
+    EXPECT_NE(column->grab().toImage(), columnBefore);
+    delete game;
 }
 
 TEST_F(PreferencesTest, HelpButtonAndF1OpenThePreferencesTopic) {

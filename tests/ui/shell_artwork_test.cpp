@@ -1,4 +1,4 @@
-#include "shell/shell_artwork.h"
+#include "shell/art/shell_artwork.h"
 
 #include <gtest/gtest.h>
 

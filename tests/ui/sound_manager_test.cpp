@@ -1,5 +1,7 @@
-#include "shell/sound_manager.h"
-#include "shell/wave_clip.h"
+#include "shell/sound/sound_manager.h"
+#include "shell/sound/wave_clip.h"
+
+#include <algorithm>
 
 #include <QAction>
 #include <QCoreApplication>
@@ -238,7 +240,7 @@ protected:
         QCoreApplication::postEvent(&Left, new QWheelEvent(at, Left.mapToGlobal(at), QPoint(), QPoint(0, 120),
                                                            Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
                                                            false));
-        Left.close();
+        QTest::keyClick(&Left, Qt::Key_Space);
         QCoreApplication::processEvents();
     }
 
@@ -256,30 +258,46 @@ protected:
     TSoundManager Sounds{[] { return true; }};
 };
 
-TEST_F(SoundWaitInputTest, InputSentDuringTheWaitNeverReachesAWidgetWhilePaintingGoesOn) {
-    // Outside a wait the same input arrives, so the harness itself is sound.
+// Input during a wait is held back and then arrives whole and in order, just as it
+// would have without the wait; the screen keeps painting meanwhile.
+TEST_F(SoundWaitInputTest, InputSentDuringTheWaitArrivesAfterItInItsOrderWhilePaintingGoesOn) {
     SendEveryKindOfInput();
-    EXPECT_FALSE(Left.Input.empty());
+    const std::vector<QEvent::Type> withoutWait = Left.Input;
+    ASSERT_FALSE(withoutWait.empty());
     EXPECT_EQ(UndoTriggered, 1);
-    EXPECT_FALSE(Left.isVisible());
 
-    Left.show();
-    QCoreApplication::processEvents();
     Left.Input.clear();
     UndoTriggered = 0;
     int paintsBefore = 0;
+    std::vector<QEvent::Type> duringWait;
     DuringUndoSound([&] {
         paintsBefore = Left.Paints;
         Left.update();
         SendEveryKindOfInput();
+        duringWait = Left.Input;
     });
     const int paintsDuringWait = Left.Paints - paintsBefore;
-    QCoreApplication::processEvents();
-
-    EXPECT_TRUE(Left.Input.empty());
-    EXPECT_EQ(UndoTriggered, 0);
-    EXPECT_TRUE(Left.isVisible());
+    EXPECT_TRUE(duringWait.empty());
     EXPECT_GT(paintsDuringWait, 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Left.Input, withoutWait);
+    EXPECT_EQ(UndoTriggered, 1);
+}
+
+// Five quick presses during one wait are five presses after it, each in turn.
+TEST_F(SoundWaitInputTest, QuickKeysDuringAWaitAreAllDelivered) {
+    DuringUndoSound([&] {
+        for (int i = 0; i < 5; ++i) QTest::keyClick(&Left, Qt::Key_Space);
+    });
+    QCoreApplication::processEvents();
+    EXPECT_EQ(std::count(Left.Input.begin(), Left.Input.end(), QEvent::KeyPress), 5);
+}
+
+// A close request cannot wait: during a wait it is refused, and the window stays.
+TEST_F(SoundWaitInputTest, ACloseRequestDuringTheWaitIsRefused) {
+    DuringUndoSound([&] { Left.close(); });
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Left.isVisible());
 }
 
 TEST_F(SoundWaitInputTest, AReleaseWhosePressCameBeforeTheWaitArrivesAfterIt) {

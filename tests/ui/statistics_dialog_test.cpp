@@ -1,4 +1,4 @@
-#include "shell/statistics_dialog.h"
+#include "shell/statistics/statistics_dialog.h"
 
 #include <gtest/gtest.h>
 #include <QAbstractBarSeries>
@@ -26,7 +26,7 @@
 
 #include "services/day_number.h"
 #include "services/profile.h"
-#include "shell/statistics_charts.h"
+#include "shell/statistics/statistics_charts.h"
 #include "support/window_fixture.h"
 
 namespace {

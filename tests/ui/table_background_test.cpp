@@ -2,7 +2,7 @@
 #include <QPainter>
 
 #include "games/table_colour.h"
-#include "shell/table_background.h"
+#include "shell/preferences/table_background.h"
 #include "support/window_fixture.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "shell/wave_clip.h"
+#include "shell/sound/wave_clip.h"
 
 #include <QtEndian>
 

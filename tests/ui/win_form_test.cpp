@@ -5,7 +5,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include "shell/win_form.h"
+#include "shell/celebration/win_form.h"
 
 namespace {
 

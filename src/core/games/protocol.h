@@ -38,6 +38,8 @@ struct GameMove {
 // What one Undo did to the move count, as the game reports it.
 struct UndoOutcome {
     int movesTakenBack = 1;
+    // Whether the "UNDO" sound goes with it; some take-backs are silent.
+    bool withSound = true;
 };
 
 // How the pointer over the table moves a drag's destination.
@@ -130,6 +132,12 @@ protected:
     // Which views run a drop test when the pointer passes over them.
     virtual bool HasDropTest(const TCardPileView& view) const;
     virtual DragRules DragBehaviour() const { return {}; }
+    // Whether the pointer over a view shows that a drop would land; a view may refuse
+    // to show it although the cards, released there, still go to the destination.
+    virtual bool DropLandsOver(const TCardPileView& view) const {
+        (void)view;
+        return true;
+    }
     // The cards are lifted, and the drag is over (dropped or returned).
     virtual void DragStarted(TCardPileView& source) { (void)source; }
     virtual void DragEnded(TCardPileView& source) { (void)source; }

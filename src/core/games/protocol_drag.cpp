@@ -59,7 +59,7 @@ bool SolitaireGame::DragOver(TCardPileView* view) {
     const bool mayTarget = view != nullptr && (view != dragSource_ || rules.sourceMayBeTarget);
     if (mayTarget && HasDropTest(*view) && Accepts(*view, *dragSource_, dragSource_->DragPile))
         dragSource_->Destination = view;
-    return dragSource_->Destination != nullptr;
+    return dragSource_->Destination != nullptr && (view == nullptr || DropLandsOver(*view));
 }
 
 // A drop on the source itself returns the cards to it; a game that lets the source

@@ -42,8 +42,9 @@ void SolitaireGame::Undo() {
     if (history_.IsEmpty()) return;
     const bool soundFirst = UndoSoundsFirst();
     if (soundFirst) Play(Sound::Undo);
-    moveCount_ -= UndoLatest().movesTakenBack;
-    if (!soundFirst) Play(Sound::Undo);
+    const UndoOutcome outcome = UndoLatest();
+    moveCount_ -= outcome.movesTakenBack;
+    if (!soundFirst && outcome.withSound) Play(Sound::Undo);
     AfterUndo();
     UpdateScoreAndCaption();
 }

@@ -1,10 +1,15 @@
 #include "games/registry.h"
 
+#include "games/castle.h"
 #include "games/double_klondike.h"
+#include "games/forty_thieves.h"
 #include "games/freecell.h"
+#include "games/indian_patience.h"
 #include "games/klondike.h"
+#include "games/montana.h"
 #include "games/pyramid.h"
 #include "games/sea_towers.h"
+#include "games/spider.h"
 
 namespace {
 
@@ -28,22 +33,24 @@ const GameLayout* LayoutOf() {
 std::vector<GameEntry> MakeRegistry() {
     // Game name, settings section, confirmation limit, winning score, help topic, decks.
     return {
-        {"Beleaguered Castle", "CASTLE", "TCastleForm", "TsCastleForm",
-         {"Beleaguered Castle", "Castle", 5, 52, 1001, 1}, true, nullptr, nullptr, nullptr},
+        {"Beleaguered Castle", "CASTLE", "TCastleForm", "TsCastleForm", CastleGameConstants(), true,
+         Make<CastleGame>, LayoutOf<CastleLargeLayout>, LayoutOf<CastleSmallLayout>},
         {"Double Klondike", "DBLKLONDIKE", "TDblKlondikeForm", "TsDblKlondikeForm",
          DoubleKlondikeGameRules().constants, false, MakeWithRules<KlondikeGame, DoubleKlondikeGameRules>,
          LayoutOf<DoubleKlondikeLargeLayout>, LayoutOf<DoubleKlondikeSmallLayout>},
         {"Forty Thieves", "FORTYTHIEVES", "TFortyThievesForm", "TsFortyThievesForm",
-         {"Forty Thieves", "FortyThieves", 10, 104, 1003, 2}, false, nullptr, nullptr, nullptr},
+         FortyThievesGameRules().constants, false, MakeWithRules<FortyThievesGame, FortyThievesGameRules>,
+         LayoutOf<FortyThievesLargeLayout>, LayoutOf<FortyThievesSmallLayout>},
         {"Free Cell", "FREECELL", "TFreeCellForm", "TsFreeCellForm", FreeCellGameRules().constants, true,
          MakeWithRules<FreeCellGame, FreeCellGameRules>, LayoutOf<FreeCellLargeLayout>, LayoutOf<FreeCellSmallLayout>},
         {"Golf", "GOLF", "TGolfForm", "TsGolfForm", {"Golf", "Golf", 5, 52, 1005, 1}, true, nullptr, nullptr, nullptr},
         {"Indian Patience", "INDIAN", "TIndianPatienceForm", "TsIndianPatienceForm",
-         {"Indian Patience", "IndianPatience", 10, 104, 1006, 2}, false, nullptr, nullptr, nullptr},
+         IndianPatienceGameRules().constants, false, MakeWithRules<FortyThievesGame, IndianPatienceGameRules>,
+         LayoutOf<IndianPatienceLargeLayout>, LayoutOf<IndianPatienceSmallLayout>},
         {"Klondike", "KLONDIKE", "TKlondikeForm", "TsKlondikeForm", KlondikeGameRules().constants, true,
          MakeWithRules<KlondikeGame, KlondikeGameRules>, LayoutOf<KlondikeLargeLayout>, LayoutOf<KlondikeSmallLayout>},
-        {"Montana", "MONTANA", "TMontanaForm", "TsMontanaForm", {"Montana", "Montana", 5, 48, 1008, 1}, false, nullptr,
-         nullptr, nullptr},
+        {"Montana", "MONTANA", "TMontanaForm", "TsMontanaForm", MontanaGameConstants(), false, Make<MontanaGame>,
+         LayoutOf<MontanaLargeLayout>, LayoutOf<MontanaSmallLayout>},
         {"Pyramid", "PYRAMID", "TPyramidForm", "TsPyramidForm", PyramidGameConstants(), true, Make<PyramidGame>,
          LayoutOf<PyramidLargeLayout>, LayoutOf<PyramidSmallLayout>},
         {"Queen of Italy", "QUEENITALY", "TQueenItalyForm", "TsQueenItalyForm",
@@ -51,8 +58,8 @@ std::vector<GameEntry> MakeRegistry() {
         {"Sea Towers", "SEAHAVEN", "TSeaHavenForm", "TsSeaHavenForm", SeaTowersGameRules().constants, false,
          MakeWithRules<FreeCellGame, SeaTowersGameRules>, LayoutOf<SeaTowersLargeLayout>,
          LayoutOf<SeaTowersSmallLayout>},
-        {"Spider", "SPIDER", "TSpiderForm", "TsSpiderForm", {"Spider", "Spider", 10, 104, 1012, 2}, false, nullptr,
-         nullptr, nullptr},
+        {"Spider", "SPIDER", "TSpiderForm", "TsSpiderForm", SpiderGameConstants(), false, Make<SpiderGame>,
+         LayoutOf<SpiderLargeLayout>, LayoutOf<SpiderSmallLayout>},
     };
 }
 

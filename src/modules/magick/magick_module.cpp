@@ -4,7 +4,7 @@
 
 #include <mutex>
 
-#include "shell/picture_result.h"
+#include "shell/pictures/picture_result.h"
 
 namespace {
 

@@ -358,6 +358,11 @@ QPointer<GameWindow>& WindowReference(const std::string& windowClass) {
     return references[windowClass];
 }
 
+void RefreshOpenGameWindows() {
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* game = qobject_cast<GameWindow*>(window)) game->RefreshPiles();
+}
+
 GameWindow* OpenGameWindow(const GameEntry& entry, _CardSize size) {
     const std::string& windowClass = size == CZ_SMALL ? entry.smallWindowClass : entry.largeWindowClass;
     CardImagery::SetCardSize(size);

@@ -100,6 +100,9 @@ private:
     bool placementSaved_ = false;
 };
 
+// Repaints every pile of every open game window: the card back or the table changed.
+void RefreshOpenGameWindows();
+
 // The window of each class that is open, cleared when it goes ("TKlondikeForm", ...).
 QPointer<GameWindow>& WindowReference(const std::string& windowClass);
 // Opens the game's window of that card size.

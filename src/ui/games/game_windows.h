@@ -5,11 +5,16 @@
 // Each game's window and its small-card twin: the same window, another table. One
 // line per game: the large window's class, the small one's, the game's launcher name.
 #define TABLEWISE_GAME_WINDOWS(PAIR)                                \
+    PAIR(TCastleForm, TsCastleForm, "Beleaguered Castle")           \
     PAIR(TDblKlondikeForm, TsDblKlondikeForm, "Double Klondike")    \
+    PAIR(TFortyThievesForm, TsFortyThievesForm, "Forty Thieves")    \
     PAIR(TFreeCellForm, TsFreeCellForm, "Free Cell")                \
+    PAIR(TIndianPatienceForm, TsIndianPatienceForm, "Indian Patience") \
     PAIR(TKlondikeForm, TsKlondikeForm, "Klondike")                 \
+    PAIR(TMontanaForm, TsMontanaForm, "Montana")                    \
     PAIR(TPyramidForm, TsPyramidForm, "Pyramid")                    \
-    PAIR(TSeaHavenForm, TsSeaHavenForm, "Sea Towers")
+    PAIR(TSeaHavenForm, TsSeaHavenForm, "Sea Towers")               \
+    PAIR(TSpiderForm, TsSpiderForm, "Spider")
 
 // The small-card class derives from the large one, as a player's twin window should.
 #define TABLEWISE_DECLARE_WINDOW_PAIR(Large, Small, ListText)                           \

@@ -9,11 +9,13 @@
 // Plays the table as a player would, through the same calls the window makes.
 namespace table {
 
-// Presses on card `index` of the view (PILE_TOP: the top card) with the left button.
+// Presses on card `index` of the view (PILE_TOP: the top card) with the left button,
+// where a player can grip it; on an empty pile, at its corner.
 inline void Press(SolitaireGame& game, TCardPileView& view, int index = PILE_TOP, Modifiers modifiers = {}) {
     const int i = index == PILE_TOP ? view.Pile.GetCardCount() - 1 : index;
-    game.MouseDown(view, MouseButton::Left, modifiers, view.CardLeft(i < 0 ? 0 : i) + 2,
-                   view.CardTop(i < 0 ? 0 : i) + 2);
+    const auto grip = view.GripPoint(i);
+    const auto [x, y] = grip ? *grip : std::make_pair(view.CardLeft(i < 0 ? 0 : i) + 2, view.CardTop(i < 0 ? 0 : i) + 2);
+    game.MouseDown(view, MouseButton::Left, modifiers, x, y);
 }
 
 // A whole drag: press, lift, pass over each of `over` (null: bare table), release.

@@ -15,9 +15,9 @@
 #include "games/game_window.h"
 #include "games/registry.h"
 #include "games/shell_services.h"
-#include "shell/display_probe.h"
-#include "shell/solitaire_form.h"
-#include "shell/tablewise_app.h"
+#include "shell/launcher/display_probe.h"
+#include "shell/launcher/solitaire_form.h"
+#include "shell/launcher/tablewise_app.h"
 #include "support/scratch_folder.h"
 
 // The program's long-lived windows as the entry makes them, on a settings file of the

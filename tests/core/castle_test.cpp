@@ -1,0 +1,591 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <random>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "cards/shuffle.h"
+#include "games/castle.h"
+#include "services/profile.h"
+#include "support/fake_host.h"
+#include "support/table_play.h"
+#include "support/temp_settings.h"
+
+namespace {
+
+using Cards = std::vector<std::pair<int, int>>;  // suit, value; bottom first
+
+// Keeps every caption the game sets, not only the latest.
+class CaptionHost : public FakeHost {
+public:
+    void SetCaption(const std::string& text) override {
+        captions.push_back(text);
+        FakeHost::SetCaption(text);
+    }
+    std::vector<std::string> captions;
+};
+
+TCardPileView& Nth(const std::vector<TCardPileView*>& group, int n) { return *group.at(static_cast<std::size_t>(n - 1)); }
+
+void ClearTable(SolitaireGame& game) {
+    for (const auto& view : game.Views()) view->Pile.Empty(true);
+}
+
+void Lay(TCardPileView& view, const Cards& cards) {
+    for (auto [suit, value] : cards) view.Pile.AddCard(std::make_shared<TCard>(suit, value, true));
+}
+
+// Foundation n is built in suit suits[n − 1] from the Ace up to tops[n − 1].
+void BuildFoundations(CastleGame& game, const std::vector<int>& suits, const std::vector<int>& tops) {
+    for (std::size_t n = 0; n < suits.size(); ++n)
+        for (int value = CV_ACE; value <= tops[n]; ++value)
+            Lay(*game.Foundations()[n], {{suits[n], value}});
+}
+
+// The table keeps all 52 cards exactly once, face up; each foundation runs from its Ace
+// up in one suit; the deck view stays empty.
+void ExpectSoundTable(const CastleGame& game) {
+    std::set<const TCard*> seen;
+    for (const auto& placed : table::Snapshot(game)) {
+        seen.insert(placed.card);
+        ASSERT_TRUE(placed.faceUp) << placed.view;
+    }
+    ASSERT_EQ(seen.size(), 52u);
+    ASSERT_EQ(table::CardsOnTable(game), 52);
+    ASSERT_TRUE(game.DeckView().Pile.IsEmpty());
+    for (const TCardPileView* foundation : game.Foundations()) {
+        ASSERT_FALSE(foundation->Pile.IsEmpty()) << foundation->Name;
+        for (int i = 0; i < foundation->Pile.GetCardCount(); ++i) {
+            ASSERT_EQ(foundation->Pile.CardAt(i)->Value, i) << foundation->Name;
+            ASSERT_EQ(foundation->Pile.CardAt(i)->Suit, foundation->Pile.Bottom()->Suit) << foundation->Name;
+        }
+    }
+}
+
+// Moves that send nothing home: a lone King goes back and forth between the first
+// empty rows, each time to the default destination.
+void ShuttleKing(CastleGame& game, int count) {
+    for (int i = 0; i < count; ++i) {
+        TCardPileView* from = nullptr;
+        for (TCardPileView* row : game.Rows())
+            if (!from && !row->Pile.IsEmpty() && row->Pile.Top()->Value == CV_KING) from = row;
+        ASSERT_NE(from, nullptr);
+        const int before = game.MoveCount();
+        ASSERT_TRUE(table::Drag(game, *from, PILE_TOP, {nullptr}));
+        ASSERT_EQ(game.MoveCount(), before + 1);
+    }
+}
+
+using MovePair = std::pair<std::string, std::string>;
+
+std::set<MovePair> Listed(CastleGame& game) {
+    std::set<MovePair> pairs;
+    for (const GameMove& move : game.LegalMoves()) {
+        EXPECT_EQ(move.kind, GameMove::Kind::Drag);
+        EXPECT_EQ(move.cardCount, 1);
+        pairs.insert({move.source->Name, move.destination->Name});
+    }
+    return pairs;
+}
+
+// Every row's top card is carried over every view in turn: the view takes it exactly
+// when the move was listed, and a listed move lands there and is taken back.
+void ExpectListedMovesAreExactlyTheDropsThatLand(CastleGame& game) {
+    const std::set<MovePair> listed = Listed(game);
+    const auto before = table::Snapshot(game);
+    for (TCardPileView* source : game.Rows()) {
+        if (source->Pile.IsEmpty()) continue;
+        for (const auto& target : game.Views()) {
+            const bool isListed = listed.count({source->Name, target->Name}) > 0;
+            const CardRef card = source->Pile.Top();
+            table::Press(game, *source);
+            ASSERT_TRUE(game.StartDrag(*source));
+            game.DragOver(target.get());
+            EXPECT_EQ(source->Destination == target.get(), isListed) << source->Name << " to " << target->Name;
+            const bool moves = source->Destination != nullptr;
+            game.Drop();
+            if (isListed) {
+                EXPECT_EQ(target->Pile.Top(), card) << source->Name << " to " << target->Name;
+            }
+            if (moves) game.Undo();
+            ASSERT_EQ(table::Snapshot(game), before);
+        }
+    }
+}
+
+class CastleTest : public ::testing::Test {
+protected:
+    CastleTest() { Open(); }
+
+    void Open(const GameLayout& layout = CastleLargeLayout(), std::uint32_t seed = 4711) {
+        shuffle::FixNextDealSeed(seed);
+        game = std::make_unique<CastleGame>(layout, host, settings.File());
+        game->Create();
+    }
+
+    TCardPileView& Row(int n) { return Nth(game->Rows(), n); }
+    TCardPileView& Foundation(int n) { return Nth(game->Foundations(), n); }
+    TProfile Section() const { return TProfile("Castle", settings.File()); }
+
+    // Every foundation holds its Ace only; rows are laid by the test.
+    void HandBuilt() {
+        ClearTable(*game);
+        BuildFoundations(*game, {CS_SPADES, CS_HEARTS, CS_CLUBS, CS_DIAMONDS}, {CV_ACE, CV_ACE, CV_ACE, CV_ACE});
+    }
+
+    TempSettings settings;
+    CaptionHost host;
+    std::unique_ptr<CastleGame> game;
+};
+
+TEST_F(CastleTest, TheDealPutsTheAcesUpInDeckOrderAndSixCardsInEveryRow) {
+    const TCardPile& deck = game->DealtDeck();
+    ASSERT_EQ(deck.GetCardCount(), 52);
+    std::vector<CardRef> aces;
+    std::vector<CardRef> fromTheTop;
+    for (const CardRef& card : deck.Cards)
+        if (card->Value == CV_ACE) aces.push_back(card);
+    for (auto card = deck.Cards.rbegin(); card != deck.Cards.rend(); ++card)
+        if ((*card)->Value != CV_ACE) fromTheTop.push_back(*card);
+
+    for (int n = 1; n <= 4; ++n) {
+        ASSERT_EQ(Foundation(n).Pile.GetCardCount(), 1);
+        EXPECT_EQ(Foundation(n).Pile.Top(), aces[static_cast<std::size_t>(n - 1)])
+            << "the Ace nearest the deck's bottom goes to foundation 1";
+    }
+    // Sweeps across the rows from the deck's top, stepping over the Aces.
+    for (int n = 1; n <= 8; ++n) {
+        ASSERT_EQ(Row(n).Pile.GetCardCount(), 6) << "row " << n;
+        for (int k = 0; k < 6; ++k) {
+            EXPECT_EQ(Row(n).Pile.CardAt(k), fromTheTop[static_cast<std::size_t>(k * 8 + n - 1)]);
+            EXPECT_TRUE(Row(n).Pile.CardAt(k)->FaceUp);
+        }
+    }
+    EXPECT_TRUE(game->DeckView().Pile.IsEmpty());
+    EXPECT_EQ(host.captions, (std::vector<std::string>{"Beleaguered Castle", "Beleaguered Castle"}));
+    EXPECT_TRUE(host.sounds.empty()) << "the first deal of a window is quiet";
+    EXPECT_FALSE(game->MenuItem("Undo1")->Enabled);
+    EXPECT_EQ(game->MoveCount(), 0);
+
+    // The Aces count from the first move on, even a send home that finds no place.
+    TCardPileView* stuck = nullptr;
+    for (TCardPileView* row : game->Rows())
+        if (!stuck && row->Pile.Top()->Value != CV_TWO) stuck = row;
+    ASSERT_NE(stuck, nullptr);
+    game->DoubleClick(*stuck);
+    EXPECT_EQ(host.caption, "Beleaguered Castle   Score: 4");
+    EXPECT_EQ(game->MoveCount(), 0);
+}
+
+TEST_F(CastleTest, AnimatedDealsSoundEachAceAndEachSweepAndRestartReplaysTheDeal) {
+    const auto dealt = table::Snapshot(*game);
+    HandBuilt();
+    Lay(Row(1), {{CS_SPADES, CV_KING}});
+    ShuttleKing(*game, 6);
+    host.confirmAnswers = {true};
+    game->RunCommand("Restart1");
+    EXPECT_EQ(host.questions, (std::vector<std::string>{"Restart this game of Beleaguered Castle?"}));
+    EXPECT_EQ(table::Snapshot(*game), dealt) << "the same rows and the same Aces in the same order";
+    EXPECT_EQ(host.Count(Sound::Restart), 1);
+    EXPECT_EQ(host.Count(Sound::Shuffle), 0);
+    EXPECT_FALSE(Section().ReadInteger("GamesAttempted").has_value()) << "a restarted game is not recorded";
+
+    host.animation = true;
+    host.sounds.clear();
+    game->NewGame();
+    EXPECT_EQ(host.Count(Sound::Shuffle), 1);
+    EXPECT_EQ(host.Count(Sound::Deal), 4 + 6);
+    EXPECT_NE(table::Snapshot(*game), dealt);
+    ExpectSoundTable(*game);
+}
+
+TEST_F(CastleTest, OnlyTheTopCardOfARowLifts) {
+    for (int index = 0; index < 6; ++index) {
+        table::Press(*game, Row(3), index);
+        EXPECT_EQ(Row(3).DragPermitted, index == 5) << "card " << index;
+    }
+    table::Press(*game, Row(3), 2);
+    EXPECT_FALSE(game->StartDrag(Row(3)));
+    EXPECT_EQ(Row(3).Pile.GetCardCount(), 6);
+    table::Press(*game, Foundation(1));
+    EXPECT_FALSE(game->StartDrag(Foundation(1))) << "foundation cards never lift";
+    table::Press(*game, Row(3));
+    ASSERT_TRUE(game->StartDrag(Row(3)));
+    EXPECT_EQ(Row(3).DragPile.GetCardCount(), 1);
+    game->Drop();
+}
+
+TEST_F(CastleTest, DropTestsOfRowsAndFoundations) {
+    struct Case {
+        const char* name;
+        std::pair<int, int> moving;
+        bool toFoundation;  // else to row 2
+        Cards targetHolds;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"a red Nine on a red Ten", {CS_HEARTS, CV_NINE}, false, {{CS_DIAMONDS, CV_TEN}}, true},
+        {"a red Nine on a black Ten", {CS_HEARTS, CV_NINE}, false, {{CS_SPADES, CV_TEN}}, true},
+        {"a Nine on the Ten of its suit", {CS_HEARTS, CV_NINE}, false, {{CS_HEARTS, CV_TEN}}, true},
+        {"a Nine on a Jack", {CS_HEARTS, CV_NINE}, false, {{CS_HEARTS, CV_JACK}}, false},
+        {"a Nine on an Eight", {CS_HEARTS, CV_NINE}, false, {{CS_CLUBS, CV_EIGHT}}, false},
+        {"a Nine on a Nine", {CS_HEARTS, CV_NINE}, false, {{CS_CLUBS, CV_NINE}}, false},
+        {"a King into an empty row", {CS_CLUBS, CV_KING}, false, {}, true},
+        {"a Two into an empty row", {CS_CLUBS, CV_TWO}, false, {}, true},
+        {"the next card of the suit", {CS_CLUBS, CV_FOUR}, true, {{CS_CLUBS, CV_THREE}}, true},
+        {"the next rank of another suit", {CS_SPADES, CV_FOUR}, true, {{CS_CLUBS, CV_THREE}}, false},
+        {"two ranks up", {CS_CLUBS, CV_FIVE}, true, {{CS_CLUBS, CV_THREE}}, false},
+        {"a card below the top", {CS_CLUBS, CV_TWO}, true, {{CS_CLUBS, CV_THREE}}, false},
+        {"an Ace to an empty foundation", {CS_CLUBS, CV_ACE}, true, {}, false},
+        {"a Two to an empty foundation", {CS_CLUBS, CV_TWO}, true, {}, false},
+    };
+    for (const Case& c : cases) {
+        ClearTable(*game);
+        // Every other row holds an Ace, so no default destination catches a refused drop.
+        for (int n = 3; n <= 8; ++n) Lay(Row(n), {{CS_DIAMONDS, CV_ACE}});
+        Lay(Row(2), {{CS_DIAMONDS, CV_ACE}});
+        TCardPileView& target = c.toFoundation ? Foundation(3) : Row(2);
+        target.Pile.Empty(true);
+        for (auto [suit, value] : c.targetHolds)
+            for (int v = c.toFoundation ? CV_ACE : value; v <= value; ++v) Lay(target, {{suit, v}});
+        Lay(Row(1), {c.moving});
+        const CardRef moving = Row(1).Pile.Top();
+        ASSERT_TRUE(table::Drag(*game, Row(1), PILE_TOP, target)) << c.name;
+        EXPECT_EQ(Row(1).Pile.IsEmpty(), c.accepted) << c.name;
+        EXPECT_EQ(target.Pile.Top() == moving, c.accepted) << c.name;
+    }
+
+    // Dropped back on its own row, the card stays and nothing counts.
+    HandBuilt();
+    for (int n = 2; n <= 8; ++n) Lay(Row(n), {{CS_HEARTS, CV_TWO}});
+    Lay(Row(1), {{CS_SPADES, CV_TEN}, {CS_HEARTS, CV_NINE}});
+    const int moves = game->MoveCount();
+    ASSERT_TRUE(table::Drag(*game, Row(1), PILE_TOP, Row(1)));
+    EXPECT_EQ(Row(1).Pile.GetCardCount(), 2);
+    EXPECT_EQ(game->MoveCount(), moves);
+    EXPECT_EQ(game->History().RecordCount(), moves);
+}
+
+TEST_F(CastleTest, TheDestinationIsTheLastAcceptingPileElseARowWithCardsBeforeAnEmptyOneBeforeAFoundation) {
+    HandBuilt();
+    Lay(Row(1), {{CS_CLUBS, CV_SIX}});
+    Lay(Row(3), {{CS_DIAMONDS, CV_JACK}, {CS_HEARTS, CV_TWO}});
+    Lay(Row(5), {{CS_SPADES, CV_SEVEN}});
+    Lay(Row(6), {{CS_HEARTS, CV_SEVEN}});
+    Lay(Row(7), {{CS_CLUBS, CV_FIVE}});
+    Lay(Row(8), {{CS_DIAMONDS, CV_QUEEN}});
+
+    // Passed over the Seven of Hearts, then a refusing row, released over the table.
+    ASSERT_TRUE(table::Drag(*game, Row(1), PILE_TOP, {&Row(6), &Row(8), nullptr}));
+    EXPECT_EQ(Row(6).Pile.Top()->Value, CV_SIX);
+
+    // Released at once: the first row with cards that takes it, not the empty row 1.
+    ASSERT_TRUE(table::Drag(*game, Row(7), PILE_TOP, {nullptr}));
+    EXPECT_EQ(Row(6).Pile.Top()->Value, CV_FIVE);
+
+    // No row with cards takes the Queen: the first empty row does.
+    ASSERT_TRUE(table::Drag(*game, Row(8), PILE_TOP, {nullptr}));
+    EXPECT_EQ(Row(1).Pile.Top()->Value, CV_QUEEN);
+
+    // The Two of Hearts fits its foundation, yet the empty row 2 comes first; once no
+    // row is empty the foundation takes it.
+    ASSERT_TRUE(table::Drag(*game, Row(3), PILE_TOP, {nullptr}));
+    EXPECT_EQ(Row(2).Pile.Top()->Value, CV_TWO);
+    for (int n : {4, 7, 8}) Lay(Row(n), {{CS_CLUBS, CV_KING}});
+    ASSERT_TRUE(table::Drag(*game, Row(2), PILE_TOP, {nullptr}));
+    EXPECT_EQ(Foundation(2).Pile.GetCardCount(), 2);
+    EXPECT_EQ(game->MoveCount(), 5);
+
+    // Nothing takes the Seven of Spades: it goes back, uncounted and unrecorded.
+    Lay(Row(2), {{CS_CLUBS, CV_KING}});
+    ASSERT_TRUE(table::Drag(*game, Row(5), PILE_TOP, {nullptr, &Row(3)}));
+    EXPECT_EQ(Row(5).Pile.Top()->Value, CV_SEVEN);
+    EXPECT_EQ(game->MoveCount(), 5);
+    EXPECT_EQ(game->History().RecordCount(), 5);
+    EXPECT_TRUE(host.sounds.empty()) << "drags are silent, even to a foundation";
+}
+
+TEST_F(CastleTest, SendHomeFindsTheFoundationOfTheSuitWhereverItStands) {
+    HandBuilt();
+    Lay(Foundation(2), {{CS_HEARTS, CV_TWO}});
+    Lay(Row(1), {{CS_HEARTS, CV_THREE}});  // Hearts are on foundation 2, not beside row 1
+    Lay(Row(2), {{CS_CLUBS, CV_TWO}});
+    Lay(Row(3), {{CS_DIAMONDS, CV_TWO}});
+    Lay(Row(4), {{CS_SPADES, CV_TWO}});
+    Lay(Row(6), {{CS_SPADES, CV_FIVE}});
+
+    struct Case {
+        const char* how;
+        int row;
+        int foundation;
+    };
+    const Case cases[] = {{"double-click", 1, 2}, {"shift", 2, 3}, {"ctrl", 3, 4}, {"middle button", 4, 1}};
+    for (const Case& c : cases) {
+        const std::string how = c.how;
+        const CardRef card = Row(c.row).Pile.Top();
+        if (how == "double-click") game->DoubleClick(Row(c.row));
+        if (how == "shift") table::Press(*game, Row(c.row), PILE_TOP, Modifiers{true, false});
+        if (how == "ctrl") table::Press(*game, Row(c.row), PILE_TOP, Modifiers{false, true});
+        if (how == "middle button") game->MouseDown(Row(c.row), MouseButton::Middle, {}, 2, 2);
+        EXPECT_FALSE(game->StartDrag(Row(c.row))) << how << " starts no drag";
+        EXPECT_TRUE(Row(c.row).Pile.IsEmpty()) << how;
+        EXPECT_EQ(Foundation(c.foundation).Pile.Top(), card) << how;
+    }
+    EXPECT_EQ(game->MoveCount(), 4);
+    EXPECT_EQ(host.Count(Sound::Autoplay), 4);
+    EXPECT_EQ(game->History().RecordCount(), 4);
+
+    // A card that fits nowhere stays and counts nothing, but the caption catches up.
+    game->Undo();
+    host.caption.clear();
+    game->DoubleClick(Row(6));
+    EXPECT_EQ(Row(6).Pile.GetCardCount(), 1);
+    EXPECT_EQ(game->MoveCount(), 3);
+    EXPECT_EQ(host.caption, "Beleaguered Castle   Score: 8");
+    // An empty row has nothing to send, and the after-move step does not run.
+    host.caption.clear();
+    game->DoubleClick(Row(5));
+    EXPECT_EQ(host.caption, "");
+    // Foundations are not sent from.
+    game->DoubleClick(Foundation(2));
+    EXPECT_EQ(Foundation(2).Pile.GetCardCount(), 3);
+}
+
+TEST_F(CastleTest, AutoplaySendsUpEveryCardThatFitsEachAsItsOwnUndo) {
+    game->RunCommand("Autoplay1");
+    EXPECT_TRUE(game->MenuItem("Autoplay1")->Checked);
+    EXPECT_EQ(Section().ReadBoolean("Autoplay"), true);
+    HandBuilt();
+    Lay(Row(1), {{CS_HEARTS, CV_TWO}, {CS_CLUBS, CV_NINE}});
+    Lay(Row(2), {{CS_SPADES, CV_THREE}, {CS_HEARTS, CV_THREE}});
+    Lay(Row(7), {{CS_SPADES, CV_TEN}});
+    Lay(Row(8), {{CS_CLUBS, CV_FOUR}, {CS_SPADES, CV_TWO}});  // fits already, left until a move
+
+    // Moving the Nine away exposes the Two of Hearts: it goes up, the Three of Hearts
+    // follows, then the Two and Three of Spades.
+    ASSERT_TRUE(table::Drag(*game, Row(1), PILE_TOP, Row(7)));
+    EXPECT_EQ(Foundation(2).Pile.GetCardCount(), 3);
+    EXPECT_EQ(Foundation(1).Pile.GetCardCount(), 3);
+    EXPECT_EQ(game->Score(), 8);
+    EXPECT_EQ(game->MoveCount(), 5);
+    EXPECT_EQ(game->History().RecordCount(), 5);
+    EXPECT_EQ(host.Count(Sound::Autoplay), 4);
+
+    game->RunCommand("Undo1");
+    EXPECT_EQ(Row(2).Pile.Top()->Suit, CS_SPADES) << "the Three of Spades is back";
+    EXPECT_EQ(game->Score(), 7) << "and stays back: no autoplay follows an undo";
+    EXPECT_EQ(host.caption, "Beleaguered Castle   Score: 7");
+    EXPECT_EQ(host.Count(Sound::Undo), 1);
+    for (int i = 0; i < 4; ++i) game->Undo();
+    EXPECT_EQ(Row(1).Pile.Top()->Value, CV_NINE);
+    EXPECT_EQ(game->MoveCount(), 0);
+    EXPECT_FALSE(game->MenuItem("Undo1")->Enabled);
+
+    // Switched off, the next move sends nothing; a later window reads the switch back.
+    game->ToggleAutoplay();
+    EXPECT_EQ(Section().ReadBoolean("Autoplay"), false);
+    ASSERT_TRUE(table::Drag(*game, Row(1), PILE_TOP, Row(7)));
+    EXPECT_EQ(game->Score(), 4);
+    game->ToggleAutoplay();
+    Open();
+    EXPECT_TRUE(game->AutoplayOn());
+    EXPECT_TRUE(game->MenuItem("Autoplay1")->Checked);
+    EXPECT_EQ(game->Score(), 0) << "no autoplay after a deal";
+    for (TCardPileView* row : game->Rows()) EXPECT_EQ(row->Pile.GetCardCount(), 6);
+}
+
+TEST_F(CastleTest, ConfirmationsAskAtTheirOwnThresholds) {
+    HandBuilt();
+    Lay(Row(1), {{CS_SPADES, CV_KING}});
+    ShuttleKing(*game, 4);
+    EXPECT_TRUE(game->CloseQuery());
+    EXPECT_TRUE(host.questions.empty());
+    ShuttleKing(*game, 1);
+    game->NewGame();  // exactly five: neither asks nor records
+    EXPECT_TRUE(host.questions.empty());
+    EXPECT_FALSE(Section().ReadInteger("GamesAttempted").has_value());
+
+    HandBuilt();
+    Lay(Row(1), {{CS_SPADES, CV_KING}});
+    ShuttleKing(*game, 5);
+    host.confirmAnswers = {false};
+    EXPECT_FALSE(game->CloseQuery());
+    EXPECT_EQ(host.questions.back(), "Quit this game of Beleaguered Castle?");
+    EXPECT_FALSE(host.closeAllowed);
+    ShuttleKing(*game, 1);
+    const auto before = table::Snapshot(*game);
+    host.confirmAnswers = {false, false};
+    game->NewGame();
+    game->RunCommand("Restart1");
+    EXPECT_EQ(host.questions, (std::vector<std::string>{"Quit this game of Beleaguered Castle?",
+                                                        "Quit this game of Beleaguered Castle?",
+                                                        "Restart this game of Beleaguered Castle?"}));
+    EXPECT_EQ(table::Snapshot(*game), before);
+    EXPECT_EQ(game->MoveCount(), 6);
+    host.confirmAnswers = {true};
+    game->NewGame();
+    EXPECT_EQ(Section().ReadInteger("GamesAttempted"), 1);
+    EXPECT_EQ(Section().ReadBoolean("LastGame"), false);
+    EXPECT_EQ(game->MoveCount(), 0);
+}
+
+// Three Queens and four Kings left: a drag, then each kind of send home.
+TEST_F(CastleTest, AScriptedWinIsRecordedOnceAndAsksNothingAfterwards) {
+    ClearTable(*game);
+    BuildFoundations(*game, {CS_DIAMONDS, CS_CLUBS, CS_SPADES, CS_HEARTS}, {CV_QUEEN, CV_QUEEN, CV_JACK, CV_QUEEN});
+    Lay(Row(1), {{CS_CLUBS, CV_KING}});
+    Lay(Row(2), {{CS_SPADES, CV_KING}, {CS_SPADES, CV_QUEEN}});
+    Lay(Row(5), {{CS_DIAMONDS, CV_KING}});
+    Lay(Row(8), {{CS_HEARTS, CV_KING}});
+
+    ASSERT_TRUE(table::Drag(*game, Row(2), PILE_TOP, Foundation(3)));
+    game->DoubleClick(Row(2));
+    table::Press(*game, Row(1), PILE_TOP, Modifiers{true, false});
+    table::Press(*game, Row(5), PILE_TOP, Modifiers{false, true});
+    EXPECT_FALSE(game->Won());
+    EXPECT_TRUE(host.statisticsShown == 0 && host.winWindows == 0);
+    host.winAnswer = WIN_STATISTICS;
+    game->MouseDown(Row(8), MouseButton::Middle, {}, 2, 2);
+
+    EXPECT_TRUE(game->Won());
+    EXPECT_EQ(game->Score(), 52);
+    EXPECT_EQ(host.caption, "Beleaguered Castle   Score: 52");
+    EXPECT_EQ(host.winWindows, 1);
+    EXPECT_EQ(host.statisticsShown, 1) << "the win window's second answer shows the statistics";
+    EXPECT_FALSE(game->MenuItem("Undo1")->Enabled);
+    EXPECT_EQ(Section().ReadInteger("GamesWon"), 1) << "five moves: the win counts";
+    EXPECT_EQ(Section().ReadInteger("GamesAttempted"), 1);
+    EXPECT_EQ(game->LegalMoves().size(), 0u);
+
+    EXPECT_TRUE(game->CloseQuery());
+    game->RunCommand("Restart1");
+    EXPECT_TRUE(host.questions.empty());
+    EXPECT_EQ(Section().ReadInteger("GamesAttempted"), 1);
+}
+
+// The last King goes up by autoplay in the middle of a pass; the win window deals
+// anew, and the rest of that pass must leave the new deal alone, even where a Two
+// lies on top of a row with its Ace already home.
+TEST_F(CastleTest, AWinDuringAutoplayLeavesTheNewDealAsDealt) {
+    std::uint32_t twoOnTop = 0;
+    for (std::uint32_t seed = 1; twoOnTop == 0; ++seed) {
+        shuffle::FixNextDealSeed(seed);
+        FakeHost trialHost;
+        CastleGame trial(CastleLargeLayout(), trialHost, settings.File());
+        trial.Create();
+        for (TCardPileView* row : trial.Rows())
+            if (row != trial.Rows().front() && row->Pile.Top()->Value == CV_TWO) twoOnTop = seed;
+    }
+    game->ToggleAutoplay();
+    ClearTable(*game);
+    BuildFoundations(*game, {CS_SPADES, CS_HEARTS, CS_CLUBS, CS_DIAMONDS}, {CV_QUEEN, CV_JACK, CV_QUEEN, CV_QUEEN});
+    Lay(Row(1), {{CS_CLUBS, CV_KING}, {CS_HEARTS, CV_QUEEN}});
+    Lay(Row(2), {{CS_HEARTS, CV_KING}});
+    Lay(Row(3), {{CS_DIAMONDS, CV_KING}});
+    Lay(Row(4), {{CS_SPADES, CV_KING}});
+    host.winAnswer = WIN_NEW_GAME;
+    shuffle::FixNextDealSeed(twoOnTop);
+    game->DoubleClick(Row(1));
+
+    EXPECT_EQ(host.winWindows, 1);
+    EXPECT_EQ(host.Count(Sound::Shuffle), 1);
+    EXPECT_FALSE(game->Won());
+    EXPECT_EQ(game->MoveCount(), 0);
+    EXPECT_TRUE(game->History().IsEmpty());
+    EXPECT_EQ(host.caption, "Beleaguered Castle");
+    for (TCardPileView* row : game->Rows()) EXPECT_EQ(row->Pile.GetCardCount(), 6) << row->Name;
+    ExpectSoundTable(*game);
+}
+
+TEST_F(CastleTest, LegalMovesListEveryDropThatLandsAndNoOther) {
+    HandBuilt();
+    Lay(Foundation(4), {{CS_DIAMONDS, CV_TWO}});
+    Lay(Row(1), {{CS_CLUBS, CV_FIVE}, {CS_HEARTS, CV_NINE}});
+    Lay(Row(2), {{CS_SPADES, CV_TEN}});
+    Lay(Row(3), {{CS_DIAMONDS, CV_THREE}});
+    Lay(Row(5), {{CS_DIAMONDS, CV_TEN}, {CS_CLUBS, CV_TWO}});
+    Lay(Row(6), {{CS_CLUBS, CV_EIGHT}});
+    Lay(Row(7), {{CS_HEARTS, CV_KING}});
+    Lay(Row(8), {{CS_SPADES, CV_QUEEN}});
+    const std::string r = "TableauPileView";
+    const std::string f = "FoundationPileView";
+    EXPECT_EQ(Listed(*game), (std::set<MovePair>{
+                                 {r + "1", r + "2"}, {r + "1", r + "4"},
+                                 {r + "2", r + "4"},
+                                 {r + "3", r + "4"}, {r + "3", f + "4"},
+                                 {r + "5", r + "3"}, {r + "5", r + "4"}, {r + "5", f + "3"},
+                                 {r + "6", r + "1"}, {r + "6", r + "4"},
+                                 {r + "7", r + "4"},
+                                 {r + "8", r + "4"}, {r + "8", r + "7"},
+                             }));
+    ExpectListedMovesAreExactlyTheDropsThatLand(*game);
+    EXPECT_EQ(game->MoveCount(), 0);
+    game->NewGame();
+    ExpectListedMovesAreExactlyTheDropsThatLand(*game);
+}
+
+// Random play through the mouse, drawn from the listed moves with a send home or an
+// Undo now and then. Every listed move is recorded as listed, the table stays sound,
+// and undoing everything returns the dealt table exactly.
+TEST(CastleRandomPlayTest, CardsAreNeverLostAndUndoReturnsTheDeal) {
+    TempSettings settings;
+    FakeHost host;
+    std::mt19937 random(23);
+    for (int round = 0; round < 24; ++round) {
+        SCOPED_TRACE(::testing::Message() << "round " << round);
+        shuffle::FixNextDealSeed(static_cast<std::uint32_t>(round * 7919 + 5));
+        CastleGame game(round % 2 ? CastleSmallLayout() : CastleLargeLayout(), host, settings.File());
+        game.Create();
+        if (round % 3 == 0) game.ToggleAutoplay();
+        const auto dealt = table::Snapshot(game);
+        for (int step = 0; step < 300 && !game.Won(); ++step) {
+            SCOPED_TRACE(::testing::Message() << "step " << step);
+            const std::vector<GameMove> moves = game.LegalMoves();
+            TCardPileView& row = *game.Rows()[random() % 8];
+            const unsigned pick = random() % 10;
+            if (pick == 0) {
+                game.DoubleClick(row);
+            } else if (pick == 1) {
+                game.MouseDown(row, MouseButton::Middle, {}, 2, 2);
+            } else if (pick == 2 || moves.empty()) {
+                if (!game.History().IsEmpty()) game.Undo();
+            } else {
+                const GameMove& move = moves[random() % moves.size()];
+                const CardRef card = move.source->Pile.Top();
+                const int records = game.History().RecordCount();
+                ASSERT_TRUE(table::Drag(game, *move.source, PILE_TOP, *move.destination));
+                ASSERT_GT(game.History().RecordCount(), records);
+                const auto index = static_cast<std::size_t>(records);
+                EXPECT_EQ(game.History().Sources[index], move.source);
+                EXPECT_EQ(game.History().Targets[index], move.destination);
+                EXPECT_EQ(game.History().Piles[index]->Top(), card);
+            }
+            ExpectSoundTable(game);
+            if (::testing::Test::HasFatalFailure()) return;
+        }
+        if (game.Won()) continue;
+        while (!game.History().IsEmpty()) game.Undo();
+        EXPECT_EQ(game.MoveCount(), 0);
+        EXPECT_EQ(table::Snapshot(game), dealt);
+    }
+}
+
+TEST_F(CastleTest, BothTablesAreOfOneFixedSizeAndTheRowsDoNotStretch) {
+    for (const GameLayout* layout : {&CastleLargeLayout(), &CastleSmallLayout()}) {
+        Open(*layout);
+        EXPECT_EQ(layout->sizing, WindowSizing::Fixed);
+        const int height = Row(1).Height;
+        game->Resize(900);
+        EXPECT_EQ(Row(1).Height, height);
+        EXPECT_GT(Row(5).XOffset, 0.0f) << "the rows fan to the right";
+        EXPECT_EQ(Row(5).YOffset, 0.0f);
+    }
+    EXPECT_EQ(CastleLargeLayout().placementSection, "Castle");
+    EXPECT_EQ(CastleSmallLayout().placementSection, "sCastle");
+}
+
+}  // namespace

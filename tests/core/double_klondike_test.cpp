@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "cards/shuffle.h"
+#include "games/double_klondike.h"
+#include "services/profile.h"
+#include "support/fake_host.h"
+#include "support/table_play.h"
+#include "support/temp_settings.h"
+
+namespace {
+
+CardRef Card(int suit, int value, bool faceUp = true) { return std::make_shared<TCard>(suit, value, faceUp); }
+
+class DoubleKlondikeTest : public ::testing::Test {
+protected:
+    DoubleKlondikeTest() { Open(); }
+
+    void Open(const GameLayout& layout = DoubleKlondikeLargeLayout()) {
+        shuffle::FixNextDealSeed(20261212);
+        game = std::make_unique<KlondikeGame>(DoubleKlondikeGameRules(), layout, host, settings.File());
+        game->Create();
+    }
+
+    void ClearTable() {
+        for (const auto& view : game->Views()) view->Pile.Empty(true);
+    }
+
+    // Clicks the stock until it is empty.
+    void TurnWholeStock() {
+        while (!Stock().Pile.IsEmpty()) game->StockClick();
+    }
+
+    TCardPileView& Column(int n) { return *game->Columns()[static_cast<std::size_t>(n - 1)]; }
+    TCardPileView& Foundation(int n) { return *game->Foundations()[static_cast<std::size_t>(n - 1)]; }
+    TCardPileView& Stock() { return game->StockView(); }
+    TCardPileView& Waste() { return game->WasteView(); }
+
+    TempSettings settings;
+    FakeHost host;
+    std::unique_ptr<KlondikeGame> game;
+};
+
+TEST_F(DoubleKlondikeTest, ANewDealLaysNineColumnsAndFiftyNineInTheStock) {
+    ASSERT_EQ(game->Columns().size(), 9u);
+    ASSERT_EQ(game->Foundations().size(), 8u);
+    for (int n = 1; n <= 9; ++n) {
+        const TCardPile& pile = Column(n).Pile;
+        ASSERT_EQ(pile.GetCardCount(), n);
+        for (int i = 0; i < n; ++i) EXPECT_EQ(pile.CardAt(i)->FaceUp, i == n - 1) << "column " << n;
+    }
+    EXPECT_EQ(Stock().Pile.GetCardCount(), 59);
+    EXPECT_EQ(Stock().Hint, "59");
+    EXPECT_EQ(host.caption, "Double Klondike");
+    EXPECT_EQ(game->DealtDeck().GetCardCount(), 104);
+    EXPECT_FLOAT_EQ(Stock().XOffset, 0.4f);
+    EXPECT_FLOAT_EQ(Stock().YOffset, 0.2f);
+}
+
+TEST_F(DoubleKlondikeTest, TwoAcesOfASuitGoToTwoFoundationsAndATwoToTheFirstThatFits) {
+    ClearTable();
+    Column(1).Pile.AddCard(Card(CS_HEARTS, CV_ACE));
+    Column(2).Pile.AddCard(Card(CS_HEARTS, CV_ACE));
+    Column(3).Pile.AddCard(Card(CS_HEARTS, CV_TWO));
+    game->DoubleClick(Column(1));
+    game->DoubleClick(Column(2));
+    EXPECT_EQ(Foundation(1).Pile.GetCardCount(), 1);
+    EXPECT_EQ(Foundation(2).Pile.GetCardCount(), 1);
+    game->DoubleClick(Column(3));
+    EXPECT_EQ(Foundation(1).Pile.GetCardCount(), 2);
+    EXPECT_EQ(Foundation(2).Pile.GetCardCount(), 1);
+    EXPECT_EQ(host.caption, "Double Klondike   Score: 3");
+}
+
+TEST_F(DoubleKlondikeTest, OnlyAKingWithTheCardsAboveItFillsAnEmptyColumn) {
+    ClearTable();
+    Column(1).Pile.AddCard(Card(CS_CLUBS, CV_KING));
+    Column(1).Pile.AddCard(Card(CS_HEARTS, CV_QUEEN));
+    Column(2).Pile.AddCard(Card(CS_SPADES, CV_QUEEN));
+    Column(3).Pile.AddCard(Card(CS_DIAMONDS, CV_TWO));
+    EXPECT_TRUE(table::Drag(*game, Column(2), 0, Column(9)));
+    EXPECT_EQ(Column(2).Pile.GetCardCount(), 1) << "a Queen does not fill an empty column";
+    EXPECT_TRUE(table::Drag(*game, Column(1), 0, Column(9)));
+    EXPECT_EQ(Column(9).Pile.GetCardCount(), 2);
+    EXPECT_TRUE(Column(1).Pile.IsEmpty());
+}
+
+// Draw One goes through the stock twice: the empty stock shows the recycle mark once,
+// then nothing, and clicks on it change nothing and count nothing.
+TEST_F(DoubleKlondikeTest, DrawOneRecyclesOnceAndThenTheStockStaysEmpty) {
+    game->SetDrawMode(false);
+    TurnWholeStock();
+    EXPECT_EQ(Stock().State, FS_RECYCLE);
+    game->StockClick();
+    EXPECT_EQ(game->RedealCount(), 1);
+    EXPECT_FALSE(Stock().Pile.IsEmpty()) << "the recycle turns the first card of the new pass";
+    TurnWholeStock();
+    EXPECT_EQ(Stock().State, FS_BLANK);
+    const auto before = table::Snapshot(*game);
+    const int moves = game->MoveCount();
+    const auto sounds = host.sounds.size();
+    game->StockClick();
+    game->StockClick();
+    EXPECT_EQ(table::Snapshot(*game), before);
+    EXPECT_EQ(game->MoveCount(), moves);
+    EXPECT_EQ(host.sounds.size(), sounds) << "a click past the redeal plays nothing";
+    EXPECT_EQ(Stock().State, FS_BLANK);
+}
+
+// Taking back the recycle click (two Undos) gives the redeal back.
+TEST_F(DoubleKlondikeTest, UndoingTheRecycleGivesTheRedealBack) {
+    game->SetDrawMode(false);
+    TurnWholeStock();
+    game->StockClick();
+    ASSERT_EQ(game->RedealCount(), 1);
+    game->Undo();
+    game->Undo();
+    EXPECT_EQ(game->RedealCount(), 0);
+    EXPECT_TRUE(Stock().Pile.IsEmpty());
+    EXPECT_EQ(Stock().State, FS_RECYCLE);
+    game->StockClick();
+    EXPECT_FALSE(Stock().Pile.IsEmpty()) << "the waste can be recycled once more";
+}
+
+TEST_F(DoubleKlondikeTest, DrawThreeRecyclesAgainAndAgain) {
+    for (int pass = 1; pass <= 4; ++pass) {
+        TurnWholeStock();
+        EXPECT_EQ(Stock().State, FS_RECYCLE) << "pass " << pass;
+        game->StockClick();
+        EXPECT_FALSE(Stock().Pile.IsEmpty()) << "pass " << pass;
+    }
+    EXPECT_EQ(game->RedealCount(), 4);
+}
+
+TEST_F(DoubleKlondikeTest, ThresholdsAndTextsNameDoubleKlondike) {
+    for (int i = 0; i < 5; ++i) game->StockClick();
+    game->NewGame();  // exactly five moves: dealt at once
+    EXPECT_TRUE(host.questions.empty());
+    for (int i = 0; i < 5; ++i) game->StockClick();
+    host.confirmAnswers = {false};
+    EXPECT_FALSE(game->CloseQuery());
+    EXPECT_EQ(host.questions.back(), "Quit this game of Double Klondike?");
+    game->StockClick();
+    host.confirmAnswers = {false};
+    game->Restart();
+    EXPECT_EQ(host.questions.back(), "Restart this game of Double Klondike?");
+}
+
+TEST_F(DoubleKlondikeTest, OptionsLiveInTheDoubleKlondikeSection) {
+    game->SetDrawMode(false);
+    game->ToggleAutoplay();
+    TProfile profile("DoubleKlondike", settings.File());
+    EXPECT_EQ(profile.ReadBoolean("DrawThree"), false);
+    EXPECT_EQ(profile.ReadBoolean("Autoplay"), true);
+    EXPECT_FALSE(TProfile("Klondike", settings.File()).ReadBoolean("DrawThree").has_value());
+}
+
+TEST_F(DoubleKlondikeTest, ResizeStretchesTheColumnsInBothSizes) {
+    game->Resize(600);
+    EXPECT_EQ(Column(9).Height, 600 - 165);
+    Open(DoubleKlondikeSmallLayout());
+    game->Resize(500);
+    EXPECT_EQ(Column(9).Height, 500 - 139);
+    EXPECT_EQ(Column(9).Left, 64 + 72 * 8);
+}
+
+}  // namespace
