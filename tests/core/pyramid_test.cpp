@@ -11,6 +11,7 @@
 #include "games/pyramid.h"
 #include "services/profile.h"
 #include "support/fake_host.h"
+#include "support/soak.h"
 #include "support/table_play.h"
 #include "support/temp_settings.h"
 
@@ -18,11 +19,13 @@ namespace {
 
 const char* const kPassLabels[] = {"First Pass", "Second Pass", "Third Pass"};
 
-CardRef Card(int suit, int value, bool faceUp = true) { return std::make_shared<TCard>(suit, value, faceUp); }
+CardRef Card(int suit, int value, bool faceUp = true) {
+    return std::make_shared<TCard>(suit, value, faceUp);
+}
 
 // Remembers the pass label the game shows on the table.
 class PyramidHost : public FakeHost {
-public:
+  public:
     void SetTableLabel(const std::string& text) override { label = text; }
     std::string label;
 };
@@ -42,7 +45,7 @@ void PlayMove(SolitaireGame& game, const GameMove& move) {
 
 // Public, so that tables of cases can set up and act on the fixture.
 class PyramidTest : public ::testing::Test {
-public:
+  public:
     PyramidTest() { Open(); }
 
     void Open(const GameLayout& layout = PyramidLargeLayout()) {
@@ -129,10 +132,10 @@ TEST_F(PyramidTest, TwoFreeCardsAddingUpToThirteenGoToTheDiscardPileTogether) {
         int moving, target;
         bool removed;
     } cases[] = {
-        {"Queen on Ace", CV_QUEEN, CV_ACE, true},   {"Ace on Queen", CV_ACE, CV_QUEEN, true},
-        {"Six on Seven", CV_SIX, CV_SEVEN, true},   {"Jack on Two", CV_JACK, CV_TWO, true},
-        {"Queen on Two", CV_QUEEN, CV_TWO, false},  {"Seven on Seven", CV_SEVEN, CV_SEVEN, false},
-        {"King on Ace", CV_KING, CV_ACE, false},    {"Ace on King", CV_ACE, CV_KING, false},
+        {"Queen on Ace", CV_QUEEN, CV_ACE, true},  {"Ace on Queen", CV_ACE, CV_QUEEN, true},
+        {"Six on Seven", CV_SIX, CV_SEVEN, true},  {"Jack on Two", CV_JACK, CV_TWO, true},
+        {"Queen on Two", CV_QUEEN, CV_TWO, false}, {"Seven on Seven", CV_SEVEN, CV_SEVEN, false},
+        {"King on Ace", CV_KING, CV_ACE, false},   {"Ace on King", CV_ACE, CV_KING, false},
     };
     for (const Case& c : cases) {
         Open();
@@ -141,7 +144,8 @@ TEST_F(PyramidTest, TwoFreeCardsAddingUpToThirteenGoToTheDiscardPileTogether) {
         const CardRef moving = P(22).Pile.Top();
         const CardRef target = P(23).Pile.Top();
         ASSERT_TRUE(Drag(P(22), &P(23))) << c.name;
-        EXPECT_EQ(Discard().Pile.Cards == (std::vector<CardRef>{moving, target}), c.removed) << c.name;
+        EXPECT_EQ(Discard().Pile.Cards == (std::vector<CardRef>{moving, target}), c.removed)
+            << c.name;
         EXPECT_EQ(P(22).Pile.Top() == moving, !c.removed) << c.name;
         EXPECT_EQ(P(22).Visible && P(23).Visible, !c.removed) << c.name;
         EXPECT_EQ(game->MoveCount(), c.removed ? 1 : 0) << c.name;
@@ -254,7 +258,8 @@ TEST_F(PyramidTest, KingsGoAloneByDragDoubleClickOrShiftClick) {
 TEST_F(PyramidTest, StockAndWasteCardsPairWithEachOtherAndWithThePyramid) {
     Put(P(28), {{CS_CLUBS, CV_FIVE}});
     // Turned in this order: Four, Eight, Nine, Six.
-    Put(Stock(), {{CS_CLUBS, CV_SIX}, {CS_CLUBS, CV_NINE}, {CS_CLUBS, CV_EIGHT}, {CS_CLUBS, CV_FOUR}});
+    Put(Stock(),
+        {{CS_CLUBS, CV_SIX}, {CS_CLUBS, CV_NINE}, {CS_CLUBS, CV_EIGHT}, {CS_CLUBS, CV_FOUR}});
     TurnStock(3);  // the Nine on the play pile, the Eight above the Four on the waste
 
     // The waste's top card is dragged onto the Four that now shows beneath it: no pair.
@@ -297,7 +302,8 @@ TEST_F(PyramidTest, ThreePassesThroughTheStockAndTheLabelFollows) {
     game->TableMouseDown(MouseButton::Middle);
     table::Press(*game, Stock());
     game->Click(Stock());
-    EXPECT_EQ(game->MoveCount(), 6) << "space, the middle button anywhere and a stock click each turn";
+    EXPECT_EQ(game->MoveCount(), 6)
+        << "space, the middle button anywhere and a stock click each turn";
     EXPECT_EQ(Waste().Pile.Top(), stock[stock.size() - 5]);
 
     TurnStock(18);
@@ -311,7 +317,8 @@ TEST_F(PyramidTest, ThreePassesThroughTheStockAndTheLabelFollows) {
     EXPECT_EQ(game->MoveCount(), 24) << "a new pass is not a move";
     EXPECT_EQ(host.Count(Sound::Stock), 25);
     EXPECT_TRUE(Waste().Pile.IsEmpty());
-    EXPECT_EQ(PlayPile().Pile.Top(), stock.back()) << "the second pass turns the cards in the same order";
+    EXPECT_EQ(PlayPile().Pile.Top(), stock.back())
+        << "the second pass turns the cards in the same order";
     EXPECT_EQ(Stock().Pile.Cards, std::vector<CardRef>(stock.begin(), stock.end() - 1));
     for (const CardRef& card : Stock().Pile.Cards) EXPECT_FALSE(card->FaceUp);
     EXPECT_EQ(Stock().Hint, "23");
@@ -329,9 +336,9 @@ TEST_F(PyramidTest, ThreePassesThroughTheStockAndTheLabelFollows) {
     EXPECT_EQ(Waste().Pile.GetCardCount(), 24);
     EXPECT_EQ(game->History().RecordCount(), records + 1) << "the play card's move to the waste";
     const std::vector<GameMove> listed = game->LegalMoves();
-    EXPECT_TRUE(std::none_of(listed.begin(), listed.end(),
-                             [](const GameMove& m) { return m.kind == GameMove::Kind::Click; }))
-        << "nothing left to turn";
+    EXPECT_TRUE(std::none_of(listed.begin(), listed.end(), [](const GameMove& m) {
+        return m.kind == GameMove::Kind::Click;
+    })) << "nothing left to turn";
     game->TurnStock();
     EXPECT_EQ(game->History().RecordCount(), records + 1);
     EXPECT_EQ(game->MoveCount(), moves);
@@ -348,18 +355,20 @@ TEST_F(PyramidTest, OneUndoTakesBackOneWholeAction) {
         int movesCounted;
     };
     const Case cases[] = {
-        {"a stock turn", [](PyramidTest& t) { t.TurnStock(2); }, [](PyramidTest& t) { t.game->TurnStock(); }, 1},
-        {"a new pass", [](PyramidTest& t) { t.TurnStock(24); }, [](PyramidTest& t) { t.game->TurnStock(); }, 0},
-        {"a last-pass click that moves only the play card",
-         [](PyramidTest& t) { t.TurnStock(72); }, [](PyramidTest& t) { t.game->TurnStock(); }, 0},
+        {"a stock turn", [](PyramidTest& t) { t.TurnStock(2); },
+         [](PyramidTest& t) { t.game->TurnStock(); }, 1},
+        {"a new pass", [](PyramidTest& t) { t.TurnStock(24); },
+         [](PyramidTest& t) { t.game->TurnStock(); }, 0},
+        {"a last-pass click that moves only the play card", [](PyramidTest& t) { t.TurnStock(72); },
+         [](PyramidTest& t) { t.game->TurnStock(); }, 0},
         {"a pyramid pair",
          [](PyramidTest& t) {
              Put(t.P(22), {{CS_HEARTS, CV_QUEEN}});
              Put(t.P(23), {{CS_CLUBS, CV_ACE}});
          },
          [](PyramidTest& t) { t.Drag(t.P(22), &t.P(23)); }, 1},
-        {"a King by double-click",
-         [](PyramidTest& t) { t.MakeKings({28}); }, [](PyramidTest& t) { t.game->DoubleClick(t.P(28)); }, 1},
+        {"a King by double-click", [](PyramidTest& t) { t.MakeKings({28}); },
+         [](PyramidTest& t) { t.game->DoubleClick(t.P(28)); }, 1},
         {"a play card paired with a pyramid card",
          [](PyramidTest& t) {
              Put(t.P(25), {{CS_HEARTS, CV_JACK}});
@@ -431,8 +440,10 @@ TEST_F(PyramidTest, ConfirmationsUseThePyramidTextsAndRestartReplaysTheDeal) {
     EXPECT_EQ(host.Count(Sound::Restart), 1);
     EXPECT_EQ(host.label, "First Pass");
     EXPECT_TRUE(P(22).Visible);
-    EXPECT_EQ(table::Snapshot(*game), dealt) << "the same deal again, without the King laid by hand";
-    EXPECT_FALSE(Section().ReadInteger("GamesAttempted").has_value()) << "a restart records nothing";
+    EXPECT_EQ(table::Snapshot(*game), dealt)
+        << "the same deal again, without the King laid by hand";
+    EXPECT_FALSE(Section().ReadInteger("GamesAttempted").has_value())
+        << "a restart records nothing";
 
     TurnStock(7);
     host.confirmAnswers = {true};
@@ -455,7 +466,8 @@ void LayWinnableTable(PyramidGame& game) {
     std::size_t next = 0;
     for (int n = 1; n <= 28; ++n) {
         const bool king = n == 1 || n == 4 || n == 11 || n == 22;
-        game.PyramidView(n).Pile.AddCard(king ? Card(n % SUIT_COUNT, CV_KING) : pyramidPairs[next++]);
+        game.PyramidView(n).Pile.AddCard(king ? Card(n % SUIT_COUNT, CV_KING)
+                                              : pyramidPairs[next++]);
     }
     for (auto it = stockPairs.rbegin(); it != stockPairs.rend(); ++it) {
         (*it)->FaceUp = false;
@@ -469,8 +481,9 @@ TEST_F(PyramidTest, AGamePlayedToItsWinShowsFiftyTwoAndRecordsItOnce) {
     for (int step = 0; step < 200 && !game->Won(); ++step) {
         const std::vector<GameMove> listed = game->LegalMoves();
         ASSERT_FALSE(listed.empty()) << "stuck at step " << step;
-        const auto drag = std::find_if(listed.begin(), listed.end(),
-                                       [](const GameMove& m) { return m.kind == GameMove::Kind::Drag; });
+        const auto drag = std::find_if(listed.begin(), listed.end(), [](const GameMove& m) {
+            return m.kind == GameMove::Kind::Drag;
+        });
         PlayMove(*game, drag != listed.end() ? *drag : listed.front());
         if (HasFatalFailure()) return;
     }
@@ -500,7 +513,7 @@ TEST_F(PyramidTest, AGamePlayedToItsWinShowsFiftyTwoAndRecordsItOnce) {
 // --- random play over the listed moves ---
 
 class PyramidRandomPlay {
-public:
+  public:
     PyramidRandomPlay(PyramidGame& game, const PyramidHost& host, std::uint32_t seed)
         : game_(game), host_(host), random_(seed) {
         for (const auto& view : game.Views()) views_.push_back(view.get());
@@ -520,11 +533,13 @@ public:
             if (view.Pile.IsEmpty()) continue;
             ASSERT_TRUE(view.Pile.Top()->FaceUp) << n;
             bool covered = false;
-            for (int k : PyramidGame::CoveringViews(n)) covered |= !game_.PyramidView(k).Pile.IsEmpty();
+            for (int k : PyramidGame::CoveringViews(n))
+                covered |= !game_.PyramidView(k).Pile.IsEmpty();
             ASSERT_EQ(view.AllowDrag, !covered) << n;
         }
         for (const CardRef& card : game_.StockView().Pile.Cards) ASSERT_FALSE(card->FaceUp);
-        for (const TCardPileView* view : {&game_.PlayView(), &game_.WasteView(), &game_.DiscardView()})
+        for (const TCardPileView* view :
+             {&game_.PlayView(), &game_.WasteView(), &game_.DiscardView()})
             for (const CardRef& card : view->Pile.Cards) ASSERT_TRUE(card->FaceUp) << view->Name;
         ASSERT_LE(game_.PlayView().Pile.GetCardCount(), 1);
         ASSERT_GE(game_.Pass(), 1);
@@ -585,7 +600,7 @@ public:
 
     int removals = 0;
 
-private:
+  private:
     PyramidGame& game_;
     const PyramidHost& host_;
     std::mt19937 random_;
@@ -596,17 +611,19 @@ TEST(PyramidRandomPlayTest, ListedMovesPlayUnlistedDropsAreRefusedAndUndoReturns
     TempSettings settings;
     PyramidHost host;
     int removals = 0;
-    for (int round = 0; round < 8; ++round) {
+    for (int round = 0; round < SoakRounds(8); ++round) {
         SCOPED_TRACE(::testing::Message() << "round " << round);
         shuffle::FixNextDealSeed(static_cast<std::uint32_t>(round * 7919 + 5));
-        PyramidGame game(round % 2 ? PyramidSmallLayout() : PyramidLargeLayout(), host, settings.File());
+        PyramidGame game(round % 2 ? PyramidSmallLayout() : PyramidLargeLayout(), host,
+                         settings.File());
         game.Create();
         PyramidRandomPlay play(game, host, static_cast<std::uint32_t>(round));
         play.Play(400);
         if (::testing::Test::HasFailure()) return;
         removals += play.removals;
     }
-    EXPECT_GT(removals, 8 * 5) << "the rounds played pairs and Kings, not only the stock";
+    EXPECT_GT(removals, 5 * SoakRounds(8))
+        << "the rounds played pairs and Kings, not only the stock";
 }
 
 }  // namespace

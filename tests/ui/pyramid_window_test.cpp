@@ -59,10 +59,14 @@ const PyramidTable kTables[] = {
      13},
 };
 
-std::string PyramidName(int n) { return "CardPileView" + std::to_string(n); }
+std::string PyramidName(int n) {
+    return "CardPileView" + std::to_string(n);
+}
 
 // Where a widget lies in its parent's stack: later means drawn over the earlier ones.
-int StackIndex(const QWidget& widget) { return static_cast<int>(widget.parentWidget()->children().indexOf(&widget)); }
+int StackIndex(const QWidget& widget) {
+    return static_cast<int>(widget.parentWidget()->children().indexOf(&widget));
+}
 
 TEST_F(WindowTest, PyramidWindowsHaveAFixedSizeWithEveryViewInItsPlace) {
     for (const PyramidTable& t : kTables) {
@@ -92,7 +96,8 @@ TEST_F(WindowTest, PyramidWindowsHaveAFixedSizeWithEveryViewInItsPlace) {
         // Each row lies over the one above it.
         for (int k = 2; k <= 28; ++k)
             for (int covered : PyramidGame::CoveredViews(k))
-                EXPECT_GT(StackIndex(Pile(window, PyramidName(k))), StackIndex(Pile(window, PyramidName(covered))))
+                EXPECT_GT(StackIndex(Pile(window, PyramidName(k))),
+                          StackIndex(Pile(window, PyramidName(covered))))
                     << k << " over " << covered;
 
         QLabel* label = window.TableLabelWidget();
@@ -113,9 +118,11 @@ TEST_F(WindowTest, PyramidMenuHasNoAutoplay) {
     GameWindow& window = Open("Pyramid", CZ_LARGE);
     QStringList captions;
     for (QAction* action : window.PopupMenu().actions())
-        captions << (action->isSeparator() ? "-" : action->text() + "|" + action->shortcut().toString());
-    EXPECT_EQ(captions, (QStringList{"&Undo|Ctrl+Z", "-", "&New Game|Ctrl+N", "&Restart|Ctrl+R",
-                                     "&Preferences...|Ctrl+P", "Rul&es...|F1", "&Statistics...|Ctrl+S"}));
+        captions << (action->isSeparator() ? "-"
+                                           : action->text() + "|" + action->shortcut().toString());
+    EXPECT_EQ(captions,
+              (QStringList{"&Undo|Ctrl+Z", "-", "&New Game|Ctrl+N", "&Restart|Ctrl+R",
+                           "&Preferences...|Ctrl+P", "Rul&es...|F1", "&Statistics...|Ctrl+S"}));
     EXPECT_FALSE(window.Action("Undo1")->isEnabled());
 }
 
@@ -127,7 +134,8 @@ TEST_F(WindowTest, ThePassLabelFollowsTheTableColour) {
     struct Case {
         std::uint32_t table;
         QColor text;
-    } cases[] = {{0x7FFFFE, Qt::white}, {0x7FFFFF, Qt::black}, {0xFFFFFF, Qt::black}, {0x004000, Qt::white}};
+    } cases[] = {
+        {0x7FFFFE, Qt::white}, {0x7FFFFF, Qt::black}, {0xFFFFFF, Qt::black}, {0x004000, Qt::white}};
     for (const Case& c : cases) {
         Shell().showPreferences = [&c](QWidget* parent) {
             QPalette table = parent->palette();
@@ -135,19 +143,22 @@ TEST_F(WindowTest, ThePassLabelFollowsTheTableColour) {
             parent->setPalette(table);
         };
         window.Action("Preferences1")->trigger();
-        EXPECT_EQ(window.TableLabelWidget()->palette().color(QPalette::WindowText), c.text) << c.table;
+        EXPECT_EQ(window.TableLabelWidget()->palette().color(QPalette::WindowText), c.text)
+            << c.table;
     }
 }
 
 class PyramidWindowTest : public WindowTest {
-protected:
+  protected:
     // The mouse as the platform delivers it: to the window, which routes each event to
     // the widget under the pointer or to the one the button went down on.
     void Press(QPoint at, Qt::KeyboardModifiers modifiers = {}) {
         QTest::mousePress(window_->windowHandle(), Qt::LeftButton, modifiers, at);
     }
     void MoveTo(QPoint at) { QTest::mouseMove(window_->windowHandle(), at); }
-    void Release(QPoint at) { QTest::mouseRelease(window_->windowHandle(), Qt::LeftButton, {}, at); }
+    void Release(QPoint at) {
+        QTest::mouseRelease(window_->windowHandle(), Qt::LeftButton, {}, at);
+    }
 
     // A drag from the centre of one view, released at a point of the window.
     void DragTo(const std::string& from, QPoint to) {
@@ -224,13 +235,15 @@ TEST_F(PyramidWindowTest, ClicksTurnTheStockAndRemoveKings) {
     EXPECT_EQ(Game().DiscardView().Pile.GetCardCount(), 1);
 
     PileWidget& stock = Pile(*window_, "DeckPileView");
-    for (int turn = 0; turn < 24; ++turn) QTest::mouseClick(&stock, Qt::LeftButton, {}, QPoint(20, 20));
+    for (int turn = 0; turn < 24; ++turn)
+        QTest::mouseClick(&stock, Qt::LeftButton, {}, QPoint(20, 20));
     EXPECT_TRUE(stock.toolTip().isEmpty());
     EXPECT_EQ(Game().WasteView().Pile.GetCardCount(), 23);
     QTest::keyClick(window_, Qt::Key_Space);
     QLabel& label = *window_->TableLabelWidget();
     EXPECT_EQ(label.text(), "Second Pass");
-    EXPECT_GE(label.width(), label.fontMetrics().horizontalAdvance(label.text())) << "the whole text shows";
+    EXPECT_GE(label.width(), label.fontMetrics().horizontalAdvance(label.text()))
+        << "the whole text shows";
     EXPECT_EQ(stock.toolTip(), "23");
     window_->Action("Undo1")->trigger();
     EXPECT_EQ(window_->TableLabelWidget()->text(), "First Pass");

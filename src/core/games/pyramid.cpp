@@ -13,20 +13,28 @@ namespace {
 // The stock is laid squarer while the deal takes its cards, then shows its depth.
 constexpr float kDealingStockYOffset = 0.2f;
 constexpr float kStockYOffset = 0.6f;
-constexpr std::array<const char*, PyramidGame::kPasses> kPassLabels = {"First Pass", "Second Pass", "Third Pass"};
+constexpr std::array<const char*, PyramidGame::kPasses> kPassLabels = {"First Pass", "Second Pass",
+                                                                       "Third Pass"};
 
 // On the rank values from the Ace at 0, cards worth 13 between them add up to 11.
 constexpr int kPairValueSum = 13 - 2;
 
-bool PairsTo13(const TCard& a, const TCard& b) { return a.Value + b.Value == kPairValueSum; }
+bool PairsTo13(const TCard& a, const TCard& b) {
+    return a.Value + b.Value == kPairValueSum;
+}
 
-int FirstOfRow(int row) { return row * (row - 1) / 2 + 1; }
+int FirstOfRow(int row) {
+    return row * (row - 1) / 2 + 1;
+}
 
 }  // namespace
 
-GameConstants PyramidGameConstants() { return {"Pyramid", "Pyramid", 5, 52, 1009, 1}; }
+GameConstants PyramidGameConstants() {
+    return {"Pyramid", "Pyramid", 5, 52, 1009, 1};
+}
 
-PyramidGame::PyramidGame(const GameLayout& layout, GameHost& host, std::filesystem::path settingsFile)
+PyramidGame::PyramidGame(const GameLayout& layout, GameHost& host,
+                         std::filesystem::path settingsFile)
     : SolitaireGame(PyramidGameConstants(), layout, PyramidMenu(), host, std::move(settingsFile)),
       pyramid_(Group(PileRole::Tableau)),
       stock_(Group(PileRole::Stock).front()),
@@ -163,13 +171,17 @@ void PyramidGame::UpdateStock() {
     stock_->Repaint();
 }
 
-void PyramidGame::ShowPass() { Host().SetTableLabel(kPassLabels[static_cast<std::size_t>(pass_ - 1)]); }
+void PyramidGame::ShowPass() {
+    Host().SetTableLabel(kPassLabels[static_cast<std::size_t>(pass_ - 1)]);
+}
 
 // --- pick-up tests ---
 
 // Only a free card lifts: the pyramid views that nothing overlaps any more (their
 // AllowDrag), and the top cards of the play pile and the waste.
-bool PyramidGame::PickUpAllowed(TCardPileView& source) { return source.PickedCard == source.Pile.Top(); }
+bool PyramidGame::PickUpAllowed(TCardPileView& source) {
+    return source.PickedCard == source.Pile.Top();
+}
 
 bool PyramidGame::Free(const TCardPileView& view) const {
     if (InPyramid(view)) return view.AllowDrag;
@@ -180,8 +192,9 @@ bool PyramidGame::Free(const TCardPileView& view) const {
 void PyramidGame::UpdateAvailability() {
     for (int n = 1; n <= kPyramidCards; ++n) {
         const std::vector<int> covering = CoveringViews(n);
-        PyramidView(n).AllowDrag = std::all_of(covering.begin(), covering.end(),
-                                               [this](int k) { return PyramidView(k).Pile.IsEmpty(); });
+        PyramidView(n).AllowDrag = std::all_of(covering.begin(), covering.end(), [this](int k) {
+            return PyramidView(k).Pile.IsEmpty();
+        });
     }
 }
 
@@ -204,7 +217,9 @@ bool PyramidGame::Accepts(TCardPileView& target, TCardPileView&, const TCardPile
 // --- default destination ---
 
 // None: a card lands only on the pile under the pointer.
-TCardPileView* PyramidGame::DefaultDestination(TCardPileView&, const TCardPile&) { return nullptr; }
+TCardPileView* PyramidGame::DefaultDestination(TCardPileView&, const TCardPile&) {
+    return nullptr;
+}
 
 // A pyramid card's view is away while its card is dragged, so the cards it overlapped
 // show whole; it comes back, on top of its neighbours, when the card does.
@@ -226,7 +241,8 @@ void PyramidGame::DragEnded(TCardPileView& source) {
 // The dragged card is still in its source's drag pile, or back on the waste when it
 // was dropped on the card beneath it: either way it goes to the discard pile first,
 // then its partner, each recorded as its own move of one Undo.
-void PyramidGame::CompleteDrag(TCardPileView& source, TCardPileView& destination, const TCardPile& moving) {
+void PyramidGame::CompleteDrag(TCardPileView& source, TCardPileView& destination,
+                               const TCardPile& moving) {
     for (const CardRef& card : moving.Cards) source.Pile.RemoveCard(card);
     source.DragPile.Empty(false);
     discard_->Pile.AddPile(moving);
@@ -375,7 +391,9 @@ void PyramidGame::OnWin() {
 
 // --- score and caption ---
 
-int PyramidGame::ComputeScore() const { return discard_->Pile.GetCardCount(); }
+int PyramidGame::ComputeScore() const {
+    return discard_->Pile.GetCardCount();
+}
 
 // --- options ---
 

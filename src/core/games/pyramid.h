@@ -9,7 +9,7 @@
 // pile together, a King alone; the game is won when all 52 are there. A card is freed
 // once both cards that overlap it are gone.
 class PyramidGame : public SolitaireGame {
-public:
+  public:
     static constexpr int kPyramidCards = 28;
     static constexpr int kRows = 7;
     static constexpr int kPasses = 3;
@@ -25,7 +25,9 @@ public:
     void KeyPress(char key) override;
 
     // View n of the pyramid, 1 to 28, counted row by row from the apex.
-    TCardPileView& PyramidView(int n) const { return *pyramid_.at(static_cast<std::size_t>(n - 1)); }
+    TCardPileView& PyramidView(int n) const {
+        return *pyramid_.at(static_cast<std::size_t>(n - 1));
+    }
     TCardPileView& StockView() const { return *stock_; }
     TCardPileView& PlayView() const { return *play_; }
     TCardPileView& WasteView() const { return *waste_; }
@@ -37,12 +39,13 @@ public:
     static std::vector<int> CoveringViews(int n);
     static std::vector<int> CoveredViews(int n);
 
-protected:
+  protected:
     void Deal(bool replay, bool quiet) override;
     bool PickUpAllowed(TCardPileView& source) override;
     bool Accepts(TCardPileView& target, TCardPileView& source, const TCardPile& moving) override;
     TCardPileView* DefaultDestination(TCardPileView& source, const TCardPile& moving) override;
-    void CompleteDrag(TCardPileView& source, TCardPileView& destination, const TCardPile& moving) override;
+    void CompleteDrag(TCardPileView& source, TCardPileView& destination,
+                      const TCardPile& moving) override;
     void SendHome(TCardPileView& pile) override;
     void AutoplayPass() override {}
     int ComputeScore() const override;
@@ -58,7 +61,7 @@ protected:
     void AfterUndo() override { UpdateStock(); }
     void OnWin() override;
 
-private:
+  private:
     int NumberOf(const TCardPileView& view) const;
     bool InPyramid(const TCardPileView& view) const { return NumberOf(view) > 0; }
     bool Free(const TCardPileView& view) const;

@@ -23,24 +23,29 @@ struct PyramidTable {
 // Each pyramid view is a row of its own: the rows are not evenly spaced in small cards.
 GameLayout MakeLayout(const PyramidTable& t) {
     const CardDimensions card = DimensionsOf(t.cardSize);
-    GameLayout layout{t.cardSize, t.clientWidth, t.clientHeight, t.placementSection, {}, 0, WindowSizing::Fixed};
+    GameLayout layout{t.cardSize, t.clientWidth, t.clientHeight, t.placementSection, {}, 0};
+    layout.sizing = WindowSizing::Fixed;
     int n = 1;
     for (std::size_t row = 0; row < t.rowLefts.size(); ++row)
         for (int left : t.rowLefts[row]) {
             const bool bottomRow = row + 1 == t.rowLefts.size();
-            layout.rows.push_back({"CardPileView", PileRole::Tableau, 1, left, 0, t.rowTops[row], 0, card.width,
-                                   card.height, 0.0f, 0.0f, false, bottomRow, false, FS_BLANK, std::nullopt, true,
-                                   n++});
+            layout.rows.push_back({"CardPileView", PileRole::Tableau, 1, left, 0, t.rowTops[row], 0,
+                                   card.width, card.height, 0.0f, 0.0f, false, bottomRow, false,
+                                   FS_BLANK, std::nullopt, true, n++});
         }
     const float offset = t.squaredOffset;
-    layout.rows.push_back({"DeckPileView", PileRole::Stock, 1, t.stockLeft, 0, t.pileTop, 0, t.squaredWidth,
-                           t.squaredHeight, offset, offset, false, false, false, FS_RECYCLE, std::nullopt, false});
-    layout.rows.push_back({"PlayPileView", PileRole::Reserve, 1, t.playLeft, 0, t.pileTop, 0, card.width, card.height,
-                           0.0f, 0.0f, false, true, false, FS_BLANK, std::nullopt, false});
-    layout.rows.push_back({"WastePileView", PileRole::Waste, 1, t.wasteLeft, 0, t.pileTop, 0, t.squaredWidth,
-                           t.squaredHeight, offset, offset, false, true, false, FS_BLANK, std::nullopt, false});
-    layout.rows.push_back({"DiscardPileView", PileRole::Foundation, 1, t.discardLeft, 0, t.discardTop, 0, card.width,
-                           card.height, 0.0f, 0.0f, true, false, false, FS_BLANK, std::nullopt, false});
+    layout.rows.push_back({"DeckPileView", PileRole::Stock, 1, t.stockLeft, 0, t.pileTop, 0,
+                           t.squaredWidth, t.squaredHeight, offset, offset, false, false, false,
+                           FS_RECYCLE, std::nullopt, false});
+    layout.rows.push_back({"PlayPileView", PileRole::Reserve, 1, t.playLeft, 0, t.pileTop, 0,
+                           card.width, card.height, 0.0f, 0.0f, false, true, false, FS_BLANK,
+                           std::nullopt, false});
+    layout.rows.push_back({"WastePileView", PileRole::Waste, 1, t.wasteLeft, 0, t.pileTop, 0,
+                           t.squaredWidth, t.squaredHeight, offset, offset, false, true, false,
+                           FS_BLANK, std::nullopt, false});
+    layout.rows.push_back({"DiscardPileView", PileRole::Foundation, 1, t.discardLeft, 0,
+                           t.discardTop, 0, card.width, card.height, 0.0f, 0.0f, true, false, false,
+                           FS_BLANK, std::nullopt, false});
     layout.label = t.passLabel;
     return layout;
 }
@@ -107,6 +112,7 @@ const GameLayout& PyramidSmallLayout() {
     return layout;
 }
 
+// clang-format off
 MenuTable PyramidMenu() {
     return {
         {"Undo1", "&Undo", "Ctrl+Z", false},
@@ -118,3 +124,4 @@ MenuTable PyramidMenu() {
         {"Statistics1", "&Statistics...", "Ctrl+S"},
     };
 }
+// clang-format on
