@@ -8,6 +8,7 @@
 #include "games/golf.h"
 #include "games/klondike.h"
 #include "games/montana.h"
+#include "games/pyramid.h"
 #include "games/queen_italy.h"
 #include "games/sea_towers.h"
 #include "games/spider.h"
@@ -53,8 +54,8 @@ std::vector<GameEntry> MakeRegistry() {
          MakeWithRules<KlondikeGame, KlondikeGameRules>, LayoutOf<KlondikeLargeLayout>, LayoutOf<KlondikeSmallLayout>},
         {"Montana", "MONTANA", "TMontanaForm", "TsMontanaForm", MontanaGameConstants(), false, Make<MontanaGame>,
          LayoutOf<MontanaLargeLayout>, LayoutOf<MontanaSmallLayout>},
-        {"Pyramid", "PYRAMID", "TPyramidForm", "TsPyramidForm", {"Pyramid", "Pyramid", 5, 52, 1009, 1}, true, nullptr,
-         nullptr, nullptr},
+        {"Pyramid", "PYRAMID", "TPyramidForm", "TsPyramidForm", PyramidGameConstants(), true, Make<PyramidGame>,
+         LayoutOf<PyramidLargeLayout>, LayoutOf<PyramidSmallLayout>},
         {"Queen of Italy", "QUEENITALY", "TQueenItalyForm", "TsQueenItalyForm", QueenItalyConstants(), false,
          Make<QueenItalyGame>, LayoutOf<QueenItalyLargeLayout>, LayoutOf<QueenItalySmallLayout>},
         {"Sea Towers", "SEAHAVEN", "TSeaHavenForm", "TsSeaHavenForm", SeaTowersGameRules().constants, false,

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
+#include <algorithm>
 #include <map>
 
 #include "cards/card_imagery.h"
@@ -100,6 +101,15 @@ void GameWindow::BuildTableLabel() {
     font.setItalic(true);
     tableLabel_->setFont(font);
     tableLabel_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    FitTableLabel();
+}
+
+// The label grows to show its whole text ("Second Pass" is longer than the first, and
+// the font may stand in for a narrower one); it never shrinks below its layout size.
+void GameWindow::FitTableLabel() {
+    const TableLabel& spec = *layout_.label;
+    const QSize text = tableLabel_->sizeHint();
+    tableLabel_->resize(std::max(spec.width, text.width()), std::max(spec.height, text.height()));
 }
 
 void GameWindow::ColourTableLabel() {
@@ -378,7 +388,9 @@ void GameWindow::HidePeek() {
 void GameWindow::ReleasePeek() { delete peek_.data(); }
 
 void GameWindow::SetTableLabel(const std::string& text) {
-    if (tableLabel_ != nullptr) tableLabel_->setText(QString::fromStdString(text));
+    if (tableLabel_ == nullptr) return;
+    tableLabel_->setText(QString::fromStdString(text));
+    FitTableLabel();
 }
 
 // --- open windows ---

@@ -78,6 +78,7 @@ protected:
 private:
     void BuildMenu();
     void BuildTableLabel();
+    void FitTableLabel();
     void ApplySizing();
     // White on a dark table, black on a light one.
     void ColourTableLabel();

@@ -13,6 +13,7 @@
     PAIR(TIndianPatienceForm, TsIndianPatienceForm, "Indian Patience") \
     PAIR(TKlondikeForm, TsKlondikeForm, "Klondike")                    \
     PAIR(TMontanaForm, TsMontanaForm, "Montana")                       \
+    PAIR(TPyramidForm, TsPyramidForm, "Pyramid")                       \
     PAIR(TQueenItalyForm, TsQueenItalyForm, "Queen of Italy")          \
     PAIR(TSeaHavenForm, TsSeaHavenForm, "Sea Towers")                  \
     PAIR(TSpiderForm, TsSpiderForm, "Spider")

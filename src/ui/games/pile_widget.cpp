@@ -29,7 +29,13 @@ PileWidget::~PileWidget() = default;
 
 void PileWidget::FollowView() {
     setGeometry(view_.Left, view_.Top, view_.Width, view_.Height);
-    setVisible(view_.Visible);
+    // A view put away while its cards are dragged keeps the mouse, which a hidden widget
+    // would lose, and the drag would never end. It goes under every other pile instead,
+    // where, emptied by the lift, it shows only the table.
+    if (!view_.Visible && window_.Game().DragSource() == &view_)
+        lower();
+    else
+        setVisible(view_.Visible);
     setToolTip(view_.ShowHint ? QString::fromStdString(view_.Hint) : QString());
 }
 
