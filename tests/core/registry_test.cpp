@@ -46,14 +46,11 @@ TEST(RegistryTest, LargeAndSmallLayoutsAgreeOnEverythingButGeometry) {
             EXPECT_EQ(a.hidden, b.hidden);
             EXPECT_EQ(a.state, b.state);
             // A pile fanned sideways may fan tighter with small cards (Beleaguered
-            // Castle's rows, the Forty Thieves and Golf wastes); the slight offsets of a
-            // squared pile stay as they are.
-            if (a.xOffset > 1.0f) {
-                EXPECT_GT(b.xOffset, 0.0f) << a.name;
-                EXPECT_LE(b.xOffset, a.xOffset) << a.name;
-            } else {
-                EXPECT_EQ(a.xOffset, b.xOffset) << a.name;
-            }
+            // Castle's rows, the Forty Thieves and Golf wastes); a squared pile stays
+            // squared, its slight offset a touch smaller at most (Pyramid's stock).
+            EXPECT_EQ(a.xOffset == 0.0f, b.xOffset == 0.0f) << a.name;
+            EXPECT_LE(b.xOffset, a.xOffset) << a.name;
+            EXPECT_EQ(a.xOffset > 1.0f, b.xOffset > 1.0f) << a.name;
         }
         // Golf's two windows keep their place in one section.
         const bool sharedSection = game.listText == "Golf";
