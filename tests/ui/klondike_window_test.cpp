@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "games/klondike.h"
+#include "services/placement.h"
 #include "support/window_fixture.h"
 
 namespace {
@@ -174,6 +175,41 @@ TEST_F(WindowTest, TheMenuKeyAndShiftF10OpenTheMenuAtTheFocusedPile) {
     EXPECT_NE(QApplication::focusWidget(), &column);
     EXPECT_NE(qobject_cast<PileWidget*>(QApplication::focusWidget()), nullptr);
     window.close();
+}
+
+}  // namespace
+
+namespace {
+
+// Reopened, a window comes back at exactly the place and size it was closed at; closed
+// maximised, it keeps its normal place and comes back maximised over it.
+TEST_F(WindowTest, AReopenedWindowComesBackAsItWasClosed) {
+    GameWindow& first = Open("Klondike", CZ_LARGE);
+    first.setGeometry(140, 90, 700, 560);
+    QTest::qWait(20);
+    const QRect closedAt = first.geometry();
+    const QRect closedFrame = first.frameGeometry();
+    ASSERT_TRUE(first.close());
+    QTest::qWait(20);
+    GameWindow& second = Open("Klondike", CZ_LARGE);
+    EXPECT_EQ(second.geometry(), closedAt);
+
+    second.showMaximized();
+    QTest::qWait(20);
+    ASSERT_TRUE(second.isMaximized());
+    ASSERT_TRUE(second.close());
+    QTest::qWait(20);
+    const auto saved = LoadPlacement(Shell().settingsFile, "Klondike");
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->showCmd, 3);
+    EXPECT_EQ(QRect(QPoint(saved->left, saved->top), QPoint(saved->right - 1, saved->bottom - 1)), closedFrame)
+        << "the normal frame, not the maximised one";
+    GameWindow& third = Open("Klondike", CZ_LARGE);
+    EXPECT_TRUE(third.isMaximized());
+    third.showNormal();
+    QTest::qWait(20);
+    EXPECT_EQ(third.geometry(), closedAt);
+    third.close();
 }
 
 }  // namespace

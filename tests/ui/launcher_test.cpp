@@ -38,6 +38,7 @@ protected:
         });
         launcher.GameSelectListBox()->setCurrentRow(row);
         launcher.GameSelectListBoxClick();
+        StopWaitingAnswers();
         return seen;
     }
 

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
+#include <QTimer>
 #include <algorithm>
 #include <map>
 
@@ -307,8 +308,20 @@ void GameWindow::ShowPopupAtFocusedPile() {
     ShowPopup(pile->mapToGlobal(card.center()));
 }
 
+// The window manager frames the window between its showing and its first paint: a
+// place restored before the frame was known is fitted again, once, with the frame
+// it really has, so that the window neither grows nor creeps from one opening to the next.
+void GameWindow::SettlePlacement() {
+    if (!pendingFrame_ || !placement::Framed(*this)) return;
+    const QRect frame = *pendingFrame_;
+    pendingFrame_.reset();
+    if (isMaximized()) return;
+    QTimer::singleShot(0, this, [this, frame] { placement::FitToFrame(*this, frame, false); });
+}
+
 // The palette fills a plain table; a painted one lies over it.
 void GameWindow::paintEvent(QPaintEvent*) {
+    SettlePlacement();
     if (const QPixmap* table = TableBitmap()) QPainter(this).drawPixmap(QPoint(0, 0), *table);
 }
 
@@ -322,7 +335,7 @@ void GameWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (placementRestored_) return;
     placementRestored_ = true;
-    placement::Restore(*this, Shell().settingsFile, layout_.placementSection, false);
+    pendingFrame_ = placement::Restore(*this, Shell().settingsFile, layout_.placementSection, false);
 }
 
 void GameWindow::closeEvent(QCloseEvent* event) {

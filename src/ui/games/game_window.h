@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "games/game_host.h"
@@ -76,6 +77,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void SettlePlacement();
     void BuildMenu();
     void BuildTableLabel();
     void FitTableLabel();
@@ -101,6 +103,7 @@ private:
     bool dragging_ = false;
     bool keyOpenedMenu_ = false;
     bool placementRestored_ = false;
+    std::optional<QRect> pendingFrame_;
     bool placementSaved_ = false;
 };
 

@@ -75,6 +75,12 @@ protected:
         timer->start();
     }
 
+    // Stops every answer still waiting: one whose modal window never came must not
+    // answer a later one with the state of a step that is over.
+    void StopWaitingAnswers() {
+        for (const auto& poll : polls_) poll->stop();
+    }
+
     int desktopWidth = 1280;
     int colorDepth = 24;
 
