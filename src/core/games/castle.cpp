@@ -27,12 +27,7 @@ CastleGame::CastleGame(const GameLayout& layout, GameHost& host, std::filesystem
 void CastleGame::Deal(bool replay, bool quiet) {
     UpdateScoreAndCaption();
     TCardPile& deck = deck_->Pile;
-    if (replay) {
-        ReplayDealtDeck(deck);
-        Play(Sound::Restart);
-    } else {
-        BuildNewDeck(deck, quiet);
-    }
+    TakeDeck(deck, replay, quiet);
     const bool animate = Animating(quiet);
     for (const CardRef& card : deck.Cards) {
         card->FaceUp = true;
@@ -99,13 +94,7 @@ bool CastleGame::Accepts(TCardPileView& target, TCardPileView& source, const TCa
 
 // A row with cards before an empty row, and either before a foundation.
 TCardPileView* CastleGame::DefaultDestination(TCardPileView& source, const TCardPile& moving) {
-    for (TCardPileView* row : rows_)
-        if (!row->Pile.IsEmpty() && Accepts(*row, source, moving)) return row;
-    for (TCardPileView* row : rows_)
-        if (Accepts(*row, source, moving)) return row;
-    for (TCardPileView* foundation : foundations_)
-        if (Accepts(*foundation, source, moving)) return foundation;
-    return nullptr;
+    return BuiltColumnThenEmptyThenFoundation(rows_, foundations_, source, moving);
 }
 
 // --- complete drag ---

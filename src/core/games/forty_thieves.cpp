@@ -37,14 +37,7 @@ FortyThievesGame::FortyThievesGame(const FortyThievesRules& rules, const GameLay
 // stays face down.
 void FortyThievesGame::Deal(bool replay, bool quiet) {
     UpdateScoreAndCaption();
-    if (replay) {
-        ReplayDealtDeck(stock_->Pile);
-        stock_->Repaint();
-        Play(Sound::Restart);
-    } else {
-        BuildNewDeck(stock_->Pile, quiet);
-        stock_->Repaint();
-    }
+    TakeDeck(stock_->Pile, replay, quiet, stock_);
     const bool animate = Animating(quiet);
     for (int row = 0; row < rules_.dealtRows; ++row) {
         const bool baseRow = rules_.baseCards && row == 0;
@@ -173,13 +166,7 @@ CardRef FortyThievesGame::BaseCard(int column) const {
 // A column with cards before an empty one, then a foundation.
 TCardPileView* FortyThievesGame::DefaultDestination(TCardPileView& source,
                                                     const TCardPile& moving) {
-    for (TCardPileView* column : columns_)
-        if (!column->Pile.IsEmpty() && Accepts(*column, source, moving)) return column;
-    for (TCardPileView* column : columns_)
-        if (Accepts(*column, source, moving)) return column;
-    for (TCardPileView* foundation : foundations_)
-        if (Accepts(*foundation, source, moving)) return foundation;
-    return nullptr;
+    return BuiltColumnThenEmptyThenFoundation(columns_, foundations_, source, moving);
 }
 
 // --- complete drag ---

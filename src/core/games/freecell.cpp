@@ -29,12 +29,7 @@ FreeCellGame::FreeCellGame(const FreeCellRules& rules, const GameLayout& layout,
 void FreeCellGame::Deal(bool replay, bool quiet) {
     UpdateScoreAndCaption();
     TCardPile deck;
-    if (replay) {
-        ReplayDealtDeck(deck);
-        Play(Sound::Restart);
-    } else {
-        BuildNewDeck(deck, quiet);
-    }
+    TakeDeck(deck, replay, quiet);
     auto dealTopCardTo = [&deck](TCardPileView& pile) {
         const CardRef card = deck.Top();
         deck.RemoveCard(card);
@@ -112,13 +107,7 @@ bool FreeCellGame::Accepts(TCardPileView& target, TCardPileView& source, const T
 // Kings fill empty columns the two column scans cannot disagree: a King never builds
 // on a card, so the first accepting column is the same as in one plain scan.
 TCardPileView* FreeCellGame::DefaultDestination(TCardPileView& source, const TCardPile& moving) {
-    for (TCardPileView* column : columns_)
-        if (!column->Pile.IsEmpty() && Accepts(*column, source, moving)) return column;
-    for (TCardPileView* column : columns_)
-        if (Accepts(*column, source, moving)) return column;
-    for (TCardPileView* foundation : foundations_)
-        if (Accepts(*foundation, source, moving)) return foundation;
-    return nullptr;
+    return BuiltColumnThenEmptyThenFoundation(columns_, foundations_, source, moving);
 }
 
 // --- complete drag ---

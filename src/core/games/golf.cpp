@@ -27,14 +27,7 @@ GolfGame::GolfGame(const GameLayout& layout, GameHost& host, std::filesystem::pa
 
 void GolfGame::Deal(bool replay, bool quiet) {
     UpdateScoreAndCaption();
-    if (replay) {
-        ReplayDealtDeck(stock_->Pile);
-        stock_->Repaint();
-        Play(Sound::Restart);
-    } else {
-        BuildNewDeck(stock_->Pile, quiet);
-        stock_->Repaint();
-    }
+    TakeDeck(stock_->Pile, replay, quiet, stock_);
     const bool animate = Animating(quiet);
     for (int pass = 0; pass < kCardsPerColumn; ++pass) {
         for (TCardPileView* column : columns_) {

@@ -40,16 +40,12 @@ void KlondikeGame::Deal(bool replay, bool quiet) {
     UpdateScoreAndCaption();
     recycle_->Pile.Empty(!replay);
     SetStockOffsets(rules_.dealingXOffset, rules_.dealingYOffset);
-    if (replay) {
-        ReplayDealtDeck(stock_->Pile);
-        stock_->Repaint();
-        Play(Sound::Restart);
-    } else {
+    // A replay keeps the draw mode the deal was played in.
+    if (!replay) {
         MenuItem("DrawOne1")->Enabled = true;
         MenuItem("DrawThree1")->Enabled = true;
-        BuildNewDeck(stock_->Pile, quiet);
-        stock_->Repaint();
     }
+    TakeDeck(stock_->Pile, replay, quiet, stock_);
     const bool animate = Animating(quiet);
     for (int row = 0; row < rules_.columns; ++row) {
         for (int column = row; column < rules_.columns; ++column) {

@@ -65,12 +65,7 @@ TCardPileView* MontanaGame::CellHolding(int suit, int value) const {
 void MontanaGame::Deal(bool replay, bool quiet) {
     UpdateScoreAndCaption();
     TCardPile deck;
-    if (replay) {
-        ReplayDealtDeck(deck);
-        Play(Sound::Restart);
-    } else {
-        BuildNewDeck(deck, quiet);
-    }
+    TakeDeck(deck, replay, quiet);
     for (const CardRef& card : deck.Cards) card->FaceUp = true;
     const bool animate = Animating(quiet);
     for (int column = 1; column <= kColumns; ++column) {

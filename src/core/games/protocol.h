@@ -161,6 +161,11 @@ protected:
     virtual std::string CaptionFor(int score) const;
 
     // --- services for the hooks ---
+    // The common default destination: the first column with cards that accepts, else
+    // the first empty column that does, else the first accepting foundation.
+    TCardPileView* BuiltColumnThenEmptyThenFoundation(const std::vector<TCardPileView*>& columns,
+                                                     const std::vector<TCardPileView*>& foundations,
+                                                     TCardPileView& source, const TCardPile& moving);
     void AfterMoveStep();
     void RunAutoplayPass();
     void UpdateScoreAndCaption();
@@ -171,6 +176,10 @@ protected:
     void BuildNewDeck(TCardPile& into, bool quiet);
     // A replay: the dealt deck again, every card face down.
     void ReplayDealtDeck(TCardPile& into);
+    // The deck of a deal: a replay with the restart sound, or a new deck with the
+    // shuffle sound unless quiet. The view that shows the deck, if any, is redrawn
+    // before the restart sound and after the shuffle.
+    void TakeDeck(TCardPile& into, bool replay, bool quiet, TCardPileView* shownIn = nullptr);
     bool Animating(bool quiet) const;
     void FinishDeal();
     // Counts this window's deals. An autoplay pass that sees it change was overtaken by

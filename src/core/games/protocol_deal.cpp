@@ -74,6 +74,17 @@ void SolitaireGame::ReplayDealtDeck(TCardPile& into) {
     for (const CardRef& card : into.Cards) card->FaceUp = false;
 }
 
+void SolitaireGame::TakeDeck(TCardPile& into, bool replay, bool quiet, TCardPileView* shownIn) {
+    if (replay) {
+        ReplayDealtDeck(into);
+        if (shownIn) shownIn->Repaint();
+        Play(Sound::Restart);
+    } else {
+        BuildNewDeck(into, quiet);
+        if (shownIn) shownIn->Repaint();
+    }
+}
+
 bool SolitaireGame::Animating(bool quiet) const { return !quiet && host_.DealAnimationOn(); }
 
 void SolitaireGame::FinishDeal() {

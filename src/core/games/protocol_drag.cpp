@@ -75,3 +75,15 @@ void SolitaireGame::Drop() {
     if (destination == source && !DragBehaviour().sourceMayBeTarget) destination = nullptr;
     if (destination != nullptr) CompleteDrag(*source, *destination, moving);
 }
+
+TCardPileView* SolitaireGame::BuiltColumnThenEmptyThenFoundation(const std::vector<TCardPileView*>& columns,
+                                                                const std::vector<TCardPileView*>& foundations,
+                                                                TCardPileView& source, const TCardPile& moving) {
+    for (TCardPileView* column : columns)
+        if (!column->Pile.IsEmpty() && Accepts(*column, source, moving)) return column;
+    for (TCardPileView* column : columns)
+        if (Accepts(*column, source, moving)) return column;
+    for (TCardPileView* foundation : foundations)
+        if (Accepts(*foundation, source, moving)) return foundation;
+    return nullptr;
+}

@@ -77,12 +77,7 @@ int PyramidGame::NumberOf(const TCardPileView& view) const {
 void PyramidGame::Deal(bool replay, bool quiet) {
     UpdateScoreAndCaption();
     stock_->YOffset = kDealingStockYOffset;
-    if (replay) {
-        ReplayDealtDeck(stock_->Pile);
-        Play(Sound::Restart);
-    } else {
-        BuildNewDeck(stock_->Pile, quiet);
-    }
+    TakeDeck(stock_->Pile, replay, quiet);
     const bool animate = Animating(quiet);
     for (int n = 1; n <= kPyramidCards; ++n) {
         TCardPileView& view = PyramidView(n);

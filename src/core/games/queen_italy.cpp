@@ -30,14 +30,7 @@ QueenItalyGame::QueenItalyGame(const GameLayout& layout, GameHost& host, std::fi
 // The terrace and the first four columns; the rest of the table waits for the base.
 void QueenItalyGame::Deal(bool replay, bool quiet) {
     UpdateScoreAndCaption();
-    if (replay) {
-        ReplayDealtDeck(stock_->Pile);
-        stock_->Repaint();
-        Play(Sound::Restart);
-    } else {
-        BuildNewDeck(stock_->Pile, quiet);
-        stock_->Repaint();
-    }
+    TakeDeck(stock_->Pile, replay, quiet, stock_);
     const bool animate = Animating(quiet);
     auto dealTopCardTo = [this](TCardPileView& pile) {
         const CardRef card = stock_->Pile.Top();

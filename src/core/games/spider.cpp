@@ -37,13 +37,8 @@ SpiderGame::SpiderGame(const GameLayout& layout, GameHost& host, std::filesystem
 // game left it.
 void SpiderGame::Deal(bool replay, bool quiet) {
     UpdateScoreAndCaption();
-    if (replay) {
-        ReplayDealtDeck(stock_->Pile);
-        Play(Sound::Restart);
-    } else {
-        MenuItem(kSameSuitItem)->Enabled = true;
-        BuildNewDeck(stock_->Pile, quiet);
-    }
+    if (!replay) MenuItem(kSameSuitItem)->Enabled = true;
+    TakeDeck(stock_->Pile, replay, quiet);
     stock_->Repaint();
     const bool animate = Animating(quiet);
     for (int round = 0; round < kDealRounds; ++round) {
