@@ -1,4 +1,6 @@
+#include <QAction>
 #include <QFrame>
+#include <QMenu>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
@@ -12,6 +14,7 @@
 #include "shell/launcher/display_check.h"
 #include "shell/preferences/preferences_dialog.h"
 #include "shell/art/shell_artwork.h"
+#include "shell/launcher/launcher_tray.h"
 #include "shell/launcher/shell_wiring.h"
 #include "shell/launcher/sys_requirements_form.h"
 #include "support/launcher_fixture.h"
@@ -82,6 +85,30 @@ TEST_F(LauncherTest, LauncherIsLaidOutAsDesigned) {
     const QColor jesterGround = RenderShellPicture("JESTER1").pixelColor(0, 0);
     EXPECT_EQ(launcher.palette().color(QPalette::Window), jesterGround);
     EXPECT_FALSE(launcher.TrayMode());
+}
+
+// In tray mode the whole program goes to the tray, the open game too, and the tray's
+// "&Restore" brings every window back.
+TEST_F(LauncherTest, TheTrayTakesEveryWindowAndRestoreBringsThemBack) {
+    TSolitaireForm& launcher = Start({{"MinimizeToTray", "True"}});
+    launcher.GameSelectListBox()->setCurrentRow(6);
+    launcher.GameSelectListBoxClick();
+    GameWindow* klondike = Window("TKlondikeForm");
+    ASSERT_NE(klondike, nullptr);
+    ASSERT_NE(launcher.Tray(), nullptr);
+
+    launcher.GoToTray();
+    EXPECT_FALSE(launcher.isVisible());
+    EXPECT_FALSE(klondike->isVisible());
+    QAction* restore = launcher.Tray()->TrayPopupMenu().findChild<QAction*>("Restore1");
+    if (restore == nullptr)
+        for (QAction* action : launcher.Tray()->TrayPopupMenu().actions())
+            if (action->objectName() == "Restore1") restore = action;
+    ASSERT_NE(restore, nullptr);
+    restore->trigger();
+    EXPECT_TRUE(launcher.isVisible());
+    EXPECT_TRUE(klondike->isVisible());
+    EXPECT_EQ(Window("TKlondikeForm"), klondike) << "the game came back as it was";
 }
 
 TEST_F(LauncherTest, EntryWiresTheShellToThePreferencesAndTheLauncher) {

@@ -338,6 +338,11 @@ void GameWindow::showEvent(QShowEvent* event) {
     pendingFrame_ = placement::Restore(*this, Shell().settingsFile, layout_.placementSection, false);
 }
 
+void GameWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && isMinimized()) Shell().gameMinimised();
+}
+
 void GameWindow::closeEvent(QCloseEvent* event) {
     if (!game_->CloseQuery()) {
         event->ignore();

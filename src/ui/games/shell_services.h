@@ -17,6 +17,8 @@ struct ShellServices {
     std::function<void(Sound)> play = [](Sound) {};
     std::function<bool()> dealAnimation = [] { return true; };
     std::function<void(bool)> setCloseAllowed = [](bool) {};
+    // A game window was minimised: in tray mode the whole program goes to the tray.
+    std::function<void()> gameMinimised = [] {};
     // Paints the table of a window: its colour, gradient or tiled picture.
     std::function<void(QWidget& window)> applyBackground = [](QWidget&) {};
     std::filesystem::path settingsFile;

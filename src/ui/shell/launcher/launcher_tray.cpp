@@ -15,9 +15,10 @@ TLauncherTray::TLauncherTray(const QPixmap& icon, std::function<void()> restore,
 
     icon_->setToolTip(QStringLiteral("Tablewise!"));
     icon_->setContextMenu(menu_.get());
+    // Many trays report only a plain click, so a click restores as a double click does.
     QObject::connect(icon_.get(), &QSystemTrayIcon::activated, icon_.get(),
                      [restore](QSystemTrayIcon::ActivationReason reason) {
-                         if (reason == QSystemTrayIcon::DoubleClick) restore();
+                         if (reason == QSystemTrayIcon::DoubleClick || reason == QSystemTrayIcon::Trigger) restore();
                      });
 }
 

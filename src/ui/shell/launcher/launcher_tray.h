@@ -9,7 +9,8 @@ class QMenu;
 class QSystemTrayIcon;
 
 // The launcher's icon in the system tray, with its "&Restore" and "&Exit" menu; a
-// double click restores as "&Restore" does. Made only when tray mode is first asked for.
+// click or double click restores as "&Restore" does. Made only when tray mode is
+// first asked for.
 class TLauncherTray {
 public:
     TLauncherTray(const QPixmap& icon, std::function<void()> restore, std::function<void()> exit);

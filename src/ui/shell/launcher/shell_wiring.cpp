@@ -62,6 +62,9 @@ void WireShellServices() {
         if (game != nullptr && preferences != nullptr)
             ApplyBackground(*game, *preferences, preferences->GetBackgroundPicture());
     };
+    shell.gameMinimised = [] {
+        if (TSolitaireForm* launcher = SolitaireForm()) launcher->MinimisedInTrayMode();
+    };
     shell.setCloseAllowed = [](bool allowed) {
         if (TSolitaireForm* launcher = SolitaireForm()) launcher->CloseAllowed = allowed;
     };

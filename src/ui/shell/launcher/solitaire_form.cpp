@@ -161,9 +161,24 @@ void TSolitaireForm::SetTrayMode(bool on) {
 }
 
 void TSolitaireForm::TrayIconDblClick() {
+    for (const QPointer<QWidget>& window : hiddenInTray_)
+        if (window && window != this) window->showNormal();
+    hiddenInTray_.clear();
     showNormal();
     raise();
     activateWindow();
+}
+
+void TSolitaireForm::MinimisedInTrayMode() {
+    if (trayMode_ && tray_ && tray_->Available()) QTimer::singleShot(0, this, &TSolitaireForm::GoToTray);
+}
+
+void TSolitaireForm::GoToTray() {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible() || window->windowType() != Qt::Window) continue;
+        hiddenInTray_.emplace_back(window);
+        window->hide();
+    }
 }
 
 void TSolitaireForm::AfterFirstPaint(std::function<void()> task) {
@@ -223,8 +238,7 @@ void TSolitaireForm::closeEvent(QCloseEvent* event) {
 void TSolitaireForm::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     // In tray mode a minimised launcher leaves the taskbar; the tray icon brings it back.
-    if (event->type() == QEvent::WindowStateChange && isMinimized() && trayMode_ && tray_ && tray_->Available())
-        QTimer::singleShot(0, this, &QWidget::hide);
+    if (event->type() == QEvent::WindowStateChange && isMinimized()) MinimisedInTrayMode();
 }
 
 void TSolitaireForm::SavePlacement(bool destroying) {

@@ -45,6 +45,11 @@ public:
     void Image1Click();
     void HelpButtonClick();
     void TrayIconDblClick();
+    // In tray mode a minimised window sends the whole program to the tray.
+    void MinimisedInTrayMode();
+    // Every window of the program leaves the screen and the taskbar; the tray icon stays.
+    void GoToTray();
+    TLauncherTray* Tray() const { return tray_.get(); }
     // Asks every open game window to close, large before small in list order.
     void CloseGameWindows();
     void ShowDisplayRequirement(int reason);
@@ -98,6 +103,8 @@ private:
     bool painted_ = false;
     bool forwardingKey_ = false;
     bool trayMode_ = false;
+    // The windows the tray hid, shown again by a restore.
+    std::vector<QPointer<QWidget>> hiddenInTray_;
     bool placementRestored_ = false;
     bool placementSaved_ = false;
 };
