@@ -158,6 +158,8 @@ std::optional<QPoint> PopupOpenedBy(QWidget& target, Qt::Key key, Qt::KeyboardMo
 
 TEST_F(WindowTest, TheMenuKeyAndShiftF10OpenTheMenuAtTheFocusedPile) {
     GameWindow& window = Open("Klondike", CZ_LARGE);
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     PileWidget& column = Pile(window, "TableauPileView5");
     column.setFocus(Qt::TabFocusReason);
     ASSERT_TRUE(column.hasFocus());
@@ -170,10 +172,13 @@ TEST_F(WindowTest, TheMenuKeyAndShiftF10OpenTheMenuAtTheFocusedPile) {
         ASSERT_TRUE(at) << "key " << key;
         EXPECT_TRUE(topCard.contains(*at)) << "key " << key;
     }
-    // Tab walks the piles.
+    // Tab walks the piles. A closed menu gives the focus back in its own time.
+    window.activateWindow();
+    column.setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([&column] { return column.hasFocus(); }));
     QTest::keyClick(&column, Qt::Key_Tab);
-    EXPECT_NE(QApplication::focusWidget(), &column);
-    EXPECT_NE(qobject_cast<PileWidget*>(QApplication::focusWidget()), nullptr);
+    EXPECT_NE(window.focusWidget(), &column);
+    EXPECT_NE(qobject_cast<PileWidget*>(window.focusWidget()), nullptr);
     window.close();
 }
 
