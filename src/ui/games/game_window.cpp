@@ -93,12 +93,12 @@ void GameWindow::ApplySizing() {
 
 void GameWindow::BuildTableLabel() {
     if (!layout_.label) return;
-    const TableLabel& spec = *layout_.label;
-    tableLabel_ = new QLabel(QString::fromStdString(spec.text), this);
+    const TableLabel& label = *layout_.label;
+    tableLabel_ = new QLabel(QString::fromStdString(label.text), this);
     tableLabel_->setObjectName("Label1");
-    tableLabel_->setGeometry(spec.left, spec.top, spec.width, spec.height);
+    tableLabel_->setGeometry(label.left, label.top, label.width, label.height);
     QFont font("Arial");
-    font.setPixelSize(spec.fontHeight);
+    font.setPixelSize(label.fontHeight);
     font.setItalic(true);
     tableLabel_->setFont(font);
     tableLabel_->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -108,9 +108,9 @@ void GameWindow::BuildTableLabel() {
 // The label grows to show its whole text ("Second Pass" is longer than the first, and
 // the font may stand in for a narrower one); it never shrinks below its layout size.
 void GameWindow::FitTableLabel() {
-    const TableLabel& spec = *layout_.label;
+    const TableLabel& label = *layout_.label;
     const QSize text = tableLabel_->sizeHint();
-    tableLabel_->resize(std::max(spec.width, text.width()), std::max(spec.height, text.height()));
+    tableLabel_->resize(std::max(label.width, text.width()), std::max(label.height, text.height()));
 }
 
 void GameWindow::ColourTableLabel() {
