@@ -31,9 +31,7 @@ public:
 
 TCardPileView& Nth(const std::vector<TCardPileView*>& group, int n) { return *group.at(static_cast<std::size_t>(n - 1)); }
 
-void ClearTable(SolitaireGame& game) {
-    for (const auto& view : game.Views()) view->Pile.Empty(true);
-}
+using table::ClearTable;
 
 void Lay(TCardPileView& view, const Cards& cards) {
     for (auto [suit, value] : cards) view.Pile.AddCard(std::make_shared<TCard>(suit, value, true));

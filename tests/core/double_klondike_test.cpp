@@ -23,9 +23,7 @@ protected:
         game->Create();
     }
 
-    void ClearTable() {
-        for (const auto& view : game->Views()) view->Pile.Empty(true);
-    }
+    void ClearTable() { table::ClearTable(*game); }
 
     // Clicks the stock until it is empty.
     void TurnWholeStock() {

@@ -49,9 +49,7 @@ class FortyFamilyTest : public ::testing::Test {
         game->Create();
     }
 
-    void ClearTable() {
-        for (const auto& view : game->Views()) view->Pile.Empty(true);
-    }
+    void ClearTable() { table::ClearTable(*game); }
 
     // Foundation n holds suit (n − 1) mod 4 from the Ace up to tops[n − 1]; below the
     // Ace leaves it empty.

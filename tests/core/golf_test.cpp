@@ -39,9 +39,7 @@ protected:
         Open();
     }
 
-    void ClearTable() {
-        for (const auto& view : game->Views()) view->Pile.Empty(true);
-    }
+    void ClearTable() { table::ClearTable(*game); }
 
     static void Lay(TCardPileView& view, const Cards& cards, bool faceUp = true) {
         for (auto [suit, value] : cards) view.Pile.AddCard(std::make_shared<TCard>(suit, value, faceUp));

@@ -36,7 +36,7 @@ class IndianPatienceTest : public ::testing::Test {
         Cards up;
     };
     void LayTable(const std::vector<ColumnLay>& columns, int stockCards) {
-        for (const auto& view : game->Views()) view->Pile.Empty(true);
+        table::ClearTable(*game);
         for (int i = 0; i <= stockCards; ++i) Stock().Pile.AddCard(Card(CS_CLUBS, CV_TEN, false));
         for (std::size_t i = 0; i < columns.size(); ++i) {
             TCardPileView& column = *game->Columns()[i];

@@ -28,9 +28,7 @@ protected:
     }
 
     // Clears the table so that a test can lay out its own position.
-    void ClearTable() {
-        for (const auto& view : game->Views()) view->Pile.Empty(true);
-    }
+    void ClearTable() { table::ClearTable(*game); }
 
     void Press(TCardPileView& view, int index) { table::Press(*game, view, index); }
 

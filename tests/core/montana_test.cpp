@@ -120,7 +120,7 @@ class MontanaTest : public ::testing::Test {
     // other card but the Aces, Kings first, in the cells left over, row by row.
     void LayGrid(const std::vector<Placed>& placed, const std::vector<Spot>& gaps) {
         ASSERT_EQ(gaps.size(), 4u);
-        for (const auto& view : game->Views()) view->Pile.Empty(true);
+        table::ClearTable(*game);
         std::map<Spot, std::pair<int, int>> given;
         std::set<std::pair<int, int>> used;
         for (const Placed& p : placed) {

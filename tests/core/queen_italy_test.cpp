@@ -38,7 +38,7 @@ protected:
     // A table of the test's own making, with the base already chosen.
     void StartWithBase(int value) {
         ChooseBase(value);
-        for (const auto& view : game->Views()) view->Pile.Empty(true);
+        table::ClearTable(*game);
     }
 
     static void Lay(TCardPileView& view, std::initializer_list<std::pair<int, int>> cards) {
@@ -234,7 +234,7 @@ TEST_F(QueenItalyTest, ColumnsBuildDownInAlternatingColoursWithAKingOnAnAce) {
     };
     StartWithBase(CV_FOUR);
     for (const Case& c : cases) {
-        for (const auto& view : game->Views()) view->Pile.Empty(true);
+        table::ClearTable(*game);
         const std::string from = c.from;
         // Every other column holds a card nothing here builds on, so a refused card
         // has nowhere else to land and comes back.

@@ -43,9 +43,7 @@ class SpiderTest : public ::testing::Test {
         game->Create();
     }
 
-    void ClearTable() {
-        for (const auto& view : game->Views()) view->Pile.Empty(true);
-    }
+    void ClearTable() { table::ClearTable(*game); }
 
     static void Lay(TCardPileView& view, const Cards& cards, bool faceUp = true) {
         for (auto [suit, value] : cards) view.Pile.AddCard(Card(suit, value, faceUp));

@@ -73,7 +73,7 @@ void Lay(GameWindow& window, const std::string& viewName, std::initializer_list<
 TEST_F(WindowTest, CastleMouseMovesOnlyTheTopCardOfARowAndSendsItHome) {
     GameWindow& window = Open("Beleaguered Castle", CZ_LARGE);
     const SolitaireGame& game = window.Game();
-    for (const auto& view : game.Views()) view->Pile.Empty(true);
+    EmptyTable(game);
     for (int n = 1; n <= 4; ++n) Lay(window, "FoundationPileView" + std::to_string(n), {{n - 1, CV_ACE}});
     Lay(window, "TableauPileView1", {{CS_HEARTS, CV_TWO}, {CS_CLUBS, CV_EIGHT}, {CS_SPADES, CV_FIVE}});
     Lay(window, "TableauPileView6", {{CS_DIAMONDS, CV_NINE}});

@@ -166,7 +166,7 @@ TEST_F(WindowTest, IndianPatienceTakesACardOfAnotherSuitAndRefillsAnEmptiedColum
         for (auto [suit, value] : cards)
             view.Pile.AddCard(std::make_shared<TCard>(suit, value, faceUp));
     };
-    for (const auto& view : game.Views()) view->Pile.Empty(true);
+    EmptyTable(game);
     lay(game.StockView(),
         {{CS_CLUBS, CV_TWO}, {CS_CLUBS, CV_THREE}, {CS_CLUBS, CV_FOUR}, {CS_CLUBS, CV_FIVE}},
         false);

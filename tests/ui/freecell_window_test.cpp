@@ -96,7 +96,7 @@ void Lay(GameWindow& window, const std::string& viewName,
 }
 
 void ClearTable(GameWindow& window) {
-    for (const auto& view : window.Game().Views()) view->Pile.Empty(true);
+    EmptyTable(window.Game());
 }
 
 TEST_F(WindowTest, ADragWithTheMouseMovesARunInFreeCell) {

@@ -68,7 +68,7 @@ TEST_F(WindowTest, GolfWindowsShareTheirPlacement) {
 }
 
 void ClearTable(GameWindow& window) {
-    for (const auto& view : window.Game().Views()) view->Pile.Empty(true);
+    EmptyTable(window.Game());
 }
 
 void Lay(GameWindow& window, const std::string& viewName, std::initializer_list<std::pair<int, int>> cards,

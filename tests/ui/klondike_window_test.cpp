@@ -53,7 +53,7 @@ TEST_F(WindowTest, ADragWithTheMouseMovesTheCardsAndUndoTakesThemBack) {
     GameWindow& window = Open("Klondike", CZ_LARGE);
     auto& game = static_cast<KlondikeGame&>(window.Game());
     // Lay out a known position: a red Six to drag onto a black Seven.
-    for (const auto& view : game.Views()) view->Pile.Empty(true);
+    EmptyTable(game);
     game.Columns()[0]->Pile.AddCard(std::make_shared<TCard>(CS_HEARTS, CV_SIX, true));
     game.Columns()[4]->Pile.AddCard(std::make_shared<TCard>(CS_SPADES, CV_SEVEN, true));
     window.RefreshPiles();
@@ -72,7 +72,7 @@ TEST_F(WindowTest, ADragWithTheMouseMovesTheCardsAndUndoTakesThemBack) {
 TEST_F(WindowTest, ADropOntoAnAcceptingColumnIsRecordedAndARefusedOneReturnsTheCards) {
     GameWindow& window = Open("Klondike", CZ_LARGE);
     auto& game = static_cast<KlondikeGame&>(window.Game());
-    for (const auto& view : game.Views()) view->Pile.Empty(true);
+    EmptyTable(game);
     game.Columns()[1]->Pile.AddCard(std::make_shared<TCard>(CS_CLUBS, CV_NINE, true));
     game.Columns()[1]->Pile.AddCard(std::make_shared<TCard>(CS_DIAMONDS, CV_EIGHT, true));
     game.Columns()[3]->Pile.AddCard(std::make_shared<TCard>(CS_HEARTS, CV_TEN, true));

@@ -63,7 +63,7 @@ TEST_F(WindowTest, MontanaPlaysOnThePressOfAGapOrACardAndF2ShufflesTwice) {
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     auto& game = static_cast<MontanaGame&>(window.Game());
-    for (const auto& view : game.Views()) view->Pile.Empty(true);
+    EmptyTable(game);
     Lay(window, 18, CS_SPADES, CV_NINE);  // row 2, column 5; a gap right of it
     Lay(window, 41, CS_SPADES, CV_TEN);
     Lay(window, 3, CS_HEARTS, CV_QUEEN);  // row 1, column 3; a gap right of it

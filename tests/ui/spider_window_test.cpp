@@ -77,7 +77,7 @@ TEST_F(WindowTest, SpiderMenuCarriesTheSameSuitOptionInItsPlace) {
 TEST_F(WindowTest, SpiderRunDraggedOverTheTableLandsOnItsSuitAndSpaceDeals) {
     GameWindow& window = Open("Spider", CZ_SMALL);
     auto& game = static_cast<SpiderGame&>(window.Game());
-    for (const auto& view : game.Views()) view->Pile.Empty(true);
+    EmptyTable(game);
     auto lay = [](TCardPileView* view, int suit, int value, bool faceUp = true) {
         view->Pile.AddCard(std::make_shared<TCard>(suit, value, faceUp));
     };

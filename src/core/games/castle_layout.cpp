@@ -45,15 +45,12 @@ const GameLayout& CastleSmallLayout() {
 }
 
 MenuTable CastleMenu() {
-    return {
+    MenuTable menu = {
         {"Undo1", "&Undo", "Ctrl+Z", false},
         {"N3", "-", ""},
         {"Autoplay1", "&Autoplay", "Ctrl+A", true, false, true, true},
         {"N1", "-", ""},
-        {"NewGame1", "&New Game", "Ctrl+N"},
-        {"Restart1", "&Restart", "Ctrl+R"},
-        {"Preferences1", "&Preferences...", "Ctrl+P"},
-        {"About1", "Rul&es...", "F1"},
-        {"Statistics1", "&Statistics...", "Ctrl+S"},
     };
+    AppendCommonMenuItems(menu);
+    return menu;
 }

@@ -40,15 +40,12 @@ const GameLayout& GolfSmallLayout() {
 }
 
 MenuTable GolfMenu() {
-    return {
+    MenuTable menu = {
         {"Undo1", "&Undo", "Ctrl+Z", false},
         {"N3", "-", ""},
         {"KingStopsSequence1", "&King Stops Sequence", "", true, true, true, true},
         {"N1", "-", ""},
-        {"NewGame1", "&New Game", "Ctrl+N"},
-        {"Restart1", "&Restart", "Ctrl+R"},
-        {"Preferences1", "&Preferences...", "Ctrl+P"},
-        {"About1", "Rul&es...", "F1"},
-        {"Statistics1", "&Statistics...", "Ctrl+S"},
     };
+    AppendCommonMenuItems(menu);
+    return menu;
 }

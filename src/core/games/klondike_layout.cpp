@@ -47,7 +47,7 @@ const GameLayout& KlondikeSmallLayout() {
 }
 
 MenuTable KlondikeMenu() {
-    return {
+    MenuTable menu = {
         {"Undo1", "&Undo", "Ctrl+Z", false},
         {"N3", "-", ""},
         {"Autoplay1", "&Autoplay", "Ctrl+A", true, false, true, true},
@@ -55,10 +55,7 @@ MenuTable KlondikeMenu() {
         {"DrawThree1", "Draw &Three", "", true, true, true, true},
         {"DrawOne1", "Draw &One", "", true, false, true, true},
         {"N1", "-", ""},
-        {"NewGame1", "&New Game", "Ctrl+N"},
-        {"Restart1", "&Restart", "Ctrl+R"},
-        {"Preferences1", "&Preferences...", "Ctrl+P"},
-        {"About1", "Rul&es...", "F1"},
-        {"Statistics1", "&Statistics...", "Ctrl+S"},
     };
+    AppendCommonMenuItems(menu);
+    return menu;
 }

@@ -70,5 +70,8 @@ struct GameLayout {
 // The popup menu as data, in display order.
 using MenuTable = std::vector<TMenuItem>;
 
+// The items most menus end with, New Game to Statistics, with their shortcuts.
+void AppendCommonMenuItems(MenuTable& menu);
+
 // The name of view n of a row: "TableauPileView3", or the plain name of a single view.
 std::string ViewName(const ViewRow& row, int number);

@@ -114,14 +114,11 @@ const GameLayout& PyramidSmallLayout() {
 
 // clang-format off
 MenuTable PyramidMenu() {
-    return {
+    MenuTable menu = {
         {"Undo1", "&Undo", "Ctrl+Z", false},
         {"N1", "-", ""},
-        {"NewGame1", "&New Game", "Ctrl+N"},
-        {"Restart1", "&Restart", "Ctrl+R"},
-        {"Preferences1", "&Preferences...", "Ctrl+P"},
-        {"About1", "Rul&es...", "F1"},
-        {"Statistics1", "&Statistics...", "Ctrl+S"},
     };
+    AppendCommonMenuItems(menu);
+    return menu;
 }
 // clang-format on

@@ -30,9 +30,7 @@ inline TCardPileView& Nth(const std::vector<TCardPileView*>& group, int n) {
     return *group.at(static_cast<std::size_t>(n - 1));
 }
 
-inline void ClearTable(SolitaireGame& game) {
-    for (const auto& view : game.Views()) view->Pile.Empty(true);
-}
+using table::ClearTable;
 
 inline void Lay(TCardPileView& view, const Cards& cards) {
     for (auto [suit, value] : cards) view.Pile.AddCard(Card(suit, value));

@@ -31,6 +31,11 @@ inline bool Drag(SolitaireGame& game, TCardPileView& from, int index, TCardPileV
     return Drag(game, from, index, std::vector<TCardPileView*>{&to});
 }
 
+// Empties every pile, so that a test can lay out its own position.
+inline void ClearTable(SolitaireGame& game) {
+    for (const auto& view : game.Views()) view->Pile.Empty(true);
+}
+
 // Every card of every pile, bottom to top, with its face: the table as a player sees it.
 struct PlacedCard {
     std::string view;

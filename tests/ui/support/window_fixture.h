@@ -10,6 +10,11 @@
 #include "games/shell_services.h"
 #include "support/scratch_folder.h"
 
+// Empties every pile of the game, so that a test can lay out its own position.
+inline void EmptyTable(const SolitaireGame& game) {
+    for (const auto& view : game.Views()) view->Pile.Empty(true);
+}
+
 // A game window on its own settings file, with the shell's hooks recorded.
 class WindowTest : public ::testing::Test {
 protected:
