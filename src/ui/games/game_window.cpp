@@ -56,6 +56,7 @@ GameWindow::GameWindow(const GameEntry& entry, _CardSize size) : entry_(entry), 
     setWindowTitle(QString::fromStdString(layout_.initialCaption.empty() ? entry.constants.gameName
                                                                          : layout_.initialCaption));
     ApplySizing();
+    new placement::Keeper(*this, layout_.placementSection, false);  // owned by the window
     setAutoFillBackground(true);
     QPalette table = palette();
     table.setColor(QPalette::Window, ColorFromTableValue(kDefaultTableValue));
@@ -324,20 +325,8 @@ void GameWindow::ShowPopupAtFocusedPile() {
     ShowPopup(pile->mapToGlobal(card.center()));
 }
 
-// The window manager frames the window between its showing and its first paint: a
-// place restored before the frame was known is fitted again, once, with the frame
-// it really has, so that the window neither grows nor creeps from one opening to the next.
-void GameWindow::SettlePlacement() {
-    if (!pendingFrame_ || !placement::Framed(*this)) return;
-    const QRect frame = *pendingFrame_;
-    pendingFrame_.reset();
-    if (isMaximized()) return;
-    QTimer::singleShot(0, this, [this, frame] { placement::FitToFrame(*this, frame, false); });
-}
-
 // The palette fills a plain table; a painted one lies over it.
 void GameWindow::paintEvent(QPaintEvent*) {
-    SettlePlacement();
     if (const QPixmap* table = TableBitmap()) QPainter(this).drawPixmap(QPoint(0, 0), *table);
 }
 
@@ -345,13 +334,6 @@ void GameWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     if (game_) game_->Resize(height());
     Shell().applyBackground(*this);
-}
-
-void GameWindow::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    if (placementRestored_) return;
-    placementRestored_ = true;
-    pendingFrame_ = placement::Restore(*this, Shell().settingsFile, layout_.placementSection, false);
 }
 
 void GameWindow::changeEvent(QEvent* event) {

@@ -73,12 +73,10 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
-    void SettlePlacement();
     void BuildMenu();
     void BuildTableLabel();
     void FitTableLabel();
@@ -105,8 +103,6 @@ private:
     bool leftHeld_ = false;
     bool releaseEndsDoubleClick_ = false;
     bool keyOpenedMenu_ = false;
-    bool placementRestored_ = false;
-    std::optional<QRect> pendingFrame_;
     bool placementSaved_ = false;
 };
 

@@ -1,8 +1,13 @@
 #include "games/window_placement.h"
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QTimer>
 #include <QWidget>
+#include <utility>
 
+#include "games/shell_services.h"
+#include "platform/x11_display.h"
 #include "services/placement.h"
 
 namespace placement {
@@ -13,12 +18,17 @@ constexpr int kShowNormal = 1;
 constexpr int kShowMinimized = 2;
 constexpr int kShowMaximized = 3;
 
-// The frame the window manager puts round the client area, as far as it is known.
+// The frame the window manager puts round the client area, as far as it is known. The
+// window manager's own announcement comes first: Qt's figure can be caught half-way
+// through the framing and kept (negative, even); a figure that cannot be is unknown.
 QMargins FrameMargins(const QWidget& window) {
+    if (const auto announced = x11::FrameExtents(window)) return *announced;
     const QRect frame = window.frameGeometry();
     const QRect client = window.geometry();
-    return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
-            frame.bottom() - client.bottom()};
+    const QMargins margins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+                           frame.bottom() - client.bottom());
+    const bool possible = margins.left() >= 0 && margins.top() >= 0 && margins.right() >= 0 && margins.bottom() >= 0;
+    return possible ? margins : QMargins();
 }
 
 // A window that has not been framed yet takes the frame of one that has: the window
@@ -63,7 +73,12 @@ bool Framed(const QWidget& window) { return !FrameMargins(window).isNull(); }
 void Save(const QWidget& window, const std::filesystem::path& file, const std::string& section, bool destroying) {
     // A maximised or minimised window keeps its normal place for the next opening.
     const bool normal = !window.isMinimized() && !window.isMaximized();
-    const QRect frame = normal ? window.frameGeometry() : window.normalGeometry().marginsAdded(FrameMargins(window));
+    QMargins margins = FrameMargins(window);
+    if (!normal) {
+        const auto* keeper = window.findChild<const Keeper*>(QString(), Qt::FindDirectChildrenOnly);
+        if (keeper != nullptr && keeper->NormalFrame()) margins = *keeper->NormalFrame();
+    }
+    const QRect frame = (normal ? window.geometry() : window.normalGeometry()).marginsAdded(margins);
     WindowPlacement placement;
     placement.showCmd = window.isMinimized() ? kShowMinimized : window.isMaximized() ? kShowMaximized : kShowNormal;
     placement.left = frame.left();
@@ -72,6 +87,50 @@ void Save(const QWidget& window, const std::filesystem::path& file, const std::s
     placement.bottom = frame.top() + frame.height();
     placement.visible = destroying;
     SavePlacement(file, section, placement);
+}
+
+Keeper::Keeper(QWidget& window, std::string section, bool keepHeight)
+    : QObject(&window), window_(window), section_(std::move(section)), keepHeight_(keepHeight) {
+    window.installEventFilter(this);
+    QCoreApplication::instance()->installNativeEventFilter(this);
+}
+
+bool Keeper::eventFilter(QObject*, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::Show:
+        if (!restored_) {
+            restored_ = true;
+            pendingFrame_ = Restore(window_, Shell().settingsFile, section_, keepHeight_);
+            waitForBorders_ = pendingFrame_ && window_.isMaximized();
+        }
+        break;
+    case QEvent::Paint:
+    case QEvent::Move:
+    case QEvent::Resize:
+        if (pendingFrame_ || !normalFrame_) QTimer::singleShot(0, this, [this] { FrameKnown(false); });
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+bool Keeper::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
+    if (window_.windowHandle() != nullptr && x11::IsFrameExtentsChange(eventType, message, window_.winId()))
+        QTimer::singleShot(0, this, [this] { FrameKnown(true); });
+    return false;
+}
+
+// Called once events have settled, so that the window's state is the window manager's.
+void Keeper::FrameKnown(bool bordersAnnounced) {
+    if (!Framed(window_) || window_.windowState() != Qt::WindowNoState) return;
+    if (waitForBorders_ && !bordersAnnounced) return;
+    waitForBorders_ = false;
+    normalFrame_ = FrameMargins(window_);
+    if (!pendingFrame_) return;
+    const QRect frame = *pendingFrame_;
+    pendingFrame_.reset();
+    FitToFrame(window_, frame, keepHeight_);
 }
 
 }  // namespace placement

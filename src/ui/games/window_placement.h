@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QAbstractNativeEventFilter>
+#include <QMargins>
+#include <QObject>
 #include <QRect>
 #include <filesystem>
 #include <optional>
@@ -21,5 +24,35 @@ void FitToFrame(QWidget& window, const QRect& normalFrame, bool keepHeight);
 bool Framed(const QWidget& window);
 // Saves the window's frame rectangle; `destroying` marks a save made on the way out.
 void Save(const QWidget& window, const std::filesystem::path& file, const std::string& section, bool destroying);
+
+// Puts a window back where it was when it is first shown, in its placement section of
+// the settings file. The window manager frames a window after its showing, so a place
+// restored before the frame was known is fitted again, once, with the frame the window
+// really has, so that it neither grows nor creeps from one opening to the next. A
+// window reopened maximised is fitted when the window manager has given it back its
+// normal borders, which a maximised window does not have.
+class Keeper : public QObject, public QAbstractNativeEventFilter {
+    Q_OBJECT
+public:
+    Keeper(QWidget& window, std::string section, bool keepHeight);
+    // The frame the window had when it last stood normal, to save a maximised window's
+    // normal place with the frame it will come back in.
+    std::optional<QMargins> NormalFrame() const { return normalFrame_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
+
+private:
+    void FrameKnown(bool bordersAnnounced);
+
+    QWidget& window_;
+    std::string section_;
+    bool keepHeight_;
+    bool restored_ = false;
+    bool waitForBorders_ = false;
+    std::optional<QRect> pendingFrame_;
+    std::optional<QMargins> normalFrame_;
+};
 
 }  // namespace placement

@@ -4,11 +4,10 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QWidget>
-#include <xcb/xcb.h>
 
-#include <cstdlib>
-#include <string>
 #include <vector>
+
+#include "platform/x11_display.h"
 
 namespace {
 
@@ -18,43 +17,19 @@ constexpr char kSkipTaskbarAtomName[] = "_NET_WM_STATE_SKIP_TASKBAR";
 constexpr uint32_t kStateRemove = 0;
 constexpr uint32_t kStateAdd = 1;
 constexpr uint32_t kSourceIsApplication = 1;
-constexpr uint32_t kMaxStateAtoms = 64;
-
-xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
-    const auto cookie = xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::char_traits<char>::length(name)), name);
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
-    if (reply == nullptr) return XCB_ATOM_NONE;
-    const xcb_atom_t atom = reply->atom;
-    free(reply);
-    return atom;
-}
-
-// Null where there is no X11 display (offscreen, Wayland).
-xcb_connection_t* X11Connection() {
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 != nullptr ? x11->connection() : nullptr;
-}
 
 // The window manager reads the state of a window when it maps it, so a window not yet
 // mapped gets the property itself (Qt keeps atoms it did not set when it maps); a
 // mapped one asks the window manager, which owns the property from then on.
 void ApplyTo(QWidget& window, bool shown) {
-    xcb_connection_t* connection = X11Connection();
+    xcb_connection_t* connection = x11::Connection();
     if (connection == nullptr) return;
     const auto id = static_cast<xcb_window_t>(window.winId());
-    const xcb_atom_t state = Atom(connection, kStateAtomName);
-    const xcb_atom_t skip = Atom(connection, kSkipTaskbarAtomName);
+    const xcb_atom_t state = x11::Atom(connection, kStateAtomName);
+    const xcb_atom_t skip = x11::Atom(connection, kSkipTaskbarAtomName);
     if (state == XCB_ATOM_NONE || skip == XCB_ATOM_NONE) return;
 
-    std::vector<xcb_atom_t> atoms;
-    const auto cookie = xcb_get_property(connection, 0, id, state, XCB_ATOM_ATOM, 0, kMaxStateAtoms);
-    if (xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, nullptr)) {
-        if (reply->format == 32) {
-            const auto* first = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
-            atoms.assign(first, first + xcb_get_property_value_length(reply) / sizeof(xcb_atom_t));
-        }
-        free(reply);
-    }
+    std::vector<xcb_atom_t> atoms = x11::Property32(connection, id, state, XCB_ATOM_ATOM);
     std::erase(atoms, skip);
     if (!shown) atoms.push_back(skip);
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, state, XCB_ATOM_ATOM, 32,
@@ -105,7 +80,7 @@ TaskbarButtonKeeper* Keeper() {
 }  // namespace
 
 void ShowTaskbarButtons(bool shown) {
-    if (X11Connection() == nullptr) return;
+    if (x11::Connection() == nullptr) return;
     TaskbarButtonKeeper* keeper = Keeper();
     if (keeper->shown == shown) return;
     keeper->shown = shown;

@@ -51,6 +51,12 @@ protected:
         return *session_->launcher;
     }
     TablewiseSession& Session() { return *session_; }
+    // Starts again on the settings the last run left, as the player's next start does.
+    TSolitaireForm& StartAgain() {
+        session_.reset();
+        session_ = std::make_unique<TablewiseSession>();
+        return *session_->launcher;
+    }
 
     // Windows closed earlier are released only by the event loop; let that happen.
     static void FlushClosedWindows() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }

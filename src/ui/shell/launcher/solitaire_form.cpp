@@ -54,6 +54,7 @@ TSolitaireForm::TSolitaireForm(QWidget* parent)
     setObjectName(QStringLiteral("SolitaireForm"));
     setWindowTitle(QLatin1String(kCaption));
     setFixedSize(kClientWidth, kClientHeight);
+    new placement::Keeper(*this, kPlacementSection, true);  // owned by the window
     BuildList();
     BuildPictures();
     soundManager_ = std::make_unique<TSoundManager>(SoundPreferenceOn);
@@ -217,13 +218,6 @@ void TSolitaireForm::paintEvent(QPaintEvent* event) {
     painted_ = true;
     for (auto& task : afterFirstPaint_) QTimer::singleShot(0, this, std::move(task));
     afterFirstPaint_.clear();
-}
-
-void TSolitaireForm::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    if (placementRestored_) return;
-    placementRestored_ = true;
-    placement::Restore(*this, Shell().settingsFile, kPlacementSection, true);
 }
 
 void TSolitaireForm::closeEvent(QCloseEvent* event) {

@@ -3,6 +3,7 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QWidget>
+#include <optional>
 
 #include <functional>
 #include <map>
@@ -76,7 +77,6 @@ signals:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
-    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
 
@@ -105,7 +105,6 @@ private:
     bool trayMode_ = false;
     // The windows the tray hid, shown again by a restore.
     std::vector<QPointer<QWidget>> hiddenInTray_;
-    bool placementRestored_ = false;
     bool placementSaved_ = false;
 };
 
