@@ -34,7 +34,7 @@ TEST(ModuleLoaderTest, AMissingModuleIsReportedOnceAndAnswersNull) {
     EXPECT_EQ(second, nullptr);
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].startsWith("the nothing module cannot be loaded, so nothing happens (")) << messages[0].toStdString();
-    EXPECT_TRUE(messages[0].contains("libtablewise_nothing")) << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].contains("libtablewise_nothing.so is missing)")) << messages[0].toStdString();
     EXPECT_FALSE(messages[0].contains('\n'));
 }
 

@@ -30,14 +30,19 @@ QStringList ModuleFolders() {
 }
 
 std::unique_ptr<QLibrary> LoadFromFolders(const ModuleUse& module) {
-    QString firstFailure = QStringLiteral("no folder to look in");
-    bool tried = false;
+    // The reason given is the first folder's: the installed one, or the build tree's.
+    QString firstFailure;
     for (const QString& folder : ModuleFolders()) {
-        auto library = std::make_unique<QLibrary>(folder + "/lib" + module.name);
-        if (library->load()) return library;
-        if (!tried) firstFailure = library->errorString();
-        tried = true;
+        const QString file = folder + "/lib" + module.name + ".so";
+        QString failure = file + " is missing";
+        if (QFileInfo::exists(file)) {
+            auto library = std::make_unique<QLibrary>(file);
+            if (library->load()) return library;
+            failure = library->errorString();
+        }
+        if (firstFailure.isEmpty()) firstFailure = failure;
     }
+    if (firstFailure.isEmpty()) firstFailure = QStringLiteral("the program's folder is unknown");
     qCritical("%s cannot be loaded, so %s (%s)", module.what, module.withoutIt, qPrintable(firstFailure));
     return nullptr;
 }
