@@ -6,11 +6,12 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tablewise)
 set(CPACK_PACKAGE_VENDOR "The Tablewise developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "twelve patience (solitaire) card games")
-set(CPACK_PACKAGE_DESCRIPTION
-  "Tablewise is a collection of twelve patience games: Beleaguered Castle, Double Klondike, \
-Forty Thieves, FreeCell, Golf, Indian Patience, Klondike, Montana, Pyramid, Queen of Italy, \
-Sea Towers and Spider. A small launcher opens each game in its own window; drag cards, \
-double-click them home, undo, let autoplay run, and keep statistics for every game.")
+set(CPACK_PACKAGE_DESCRIPTION [[
+Tablewise is a collection of twelve patience games: Beleaguered Castle,
+Double Klondike, Forty Thieves, FreeCell, Golf, Indian Patience, Klondike,
+Montana, Pyramid, Queen of Italy, Sea Towers and Spider. A small launcher
+opens each game in its own window; drag cards, double-click them home, undo,
+let autoplay run, and keep statistics for every game.]])
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 
