@@ -1,4 +1,6 @@
 #include <QAction>
+#include <QApplication>
+#include <QMouseEvent>
 #include <QMenu>
 #include <QTimer>
 #include <optional>
@@ -102,6 +104,32 @@ TEST_F(WindowTest, ClickingTheStockTurnsCardsAndSpaceDoesTheSame) {
     EXPECT_EQ(game.StockView().Pile.GetCardCount(), 18);
     EXPECT_EQ(Pile(window, "DeckPileView").toolTip(), "18");
     EXPECT_FALSE(window.Action("DrawOne1")->isEnabled());
+}
+
+// What a display sends for a double-click: press, release, the second press both as a
+// press and as a double-click, release. The stock turns once, as for one click.
+void SendDoubleClickAsTheDisplayDoes(QWidget& widget, QPoint at) {
+    QTest::mousePress(&widget, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseRelease(&widget, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mousePress(&widget, Qt::LeftButton, Qt::NoModifier, at);
+    const QPointF local(at);
+    QMouseEvent doubleClick(QEvent::MouseButtonDblClick, local, widget.mapToGlobal(local), Qt::LeftButton,
+                            Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&widget, &doubleClick);
+    QTest::mouseRelease(&widget, Qt::LeftButton, Qt::NoModifier, at);
+}
+
+TEST_F(WindowTest, ADoubleClickOnTheStockTurnsOneCard) {
+    GameWindow& window = Open("Klondike", CZ_LARGE);
+    auto& game = static_cast<KlondikeGame&>(window.Game());
+    window.Action("DrawOne1")->trigger();
+    SendDoubleClickAsTheDisplayDoes(Pile(window, "DeckPileView"), QPoint(20, 20));
+    EXPECT_EQ(game.StockView().Pile.GetCardCount(), 23);
+    EXPECT_EQ(game.MoveCount(), 1);
+
+    // A plain click after it counts again.
+    QTest::mouseClick(&Pile(window, "DeckPileView"), Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
+    EXPECT_EQ(game.StockView().Pile.GetCardCount(), 22);
 }
 
 TEST_F(WindowTest, ClosingAndReopeningRestoresThePositionPerCardSize) {

@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <map>
+#include <utility>
 
 #include "cards/card_imagery.h"
 #include "games/drag_layer.h"
@@ -207,16 +208,29 @@ PileWidget* GameWindow::PileAt(QPoint pointInWindow) const {
     return nullptr;
 }
 
+// A double-click is one click and one double-click to the game, as a player means it:
+// the system delivers its second press both as a press and as a double-click, and its
+// second release would turn a second stock card; the game hears that press once and
+// that release not at all.
 void GameWindow::PilePressed(PileWidget& pile, QMouseEvent& event, bool doubleClick) {
     const auto button = ButtonOf(event.button());
     if (dragging_ || !button) return;
-    const QPoint at = event.position().toPoint();
-    game_->MouseDown(pile.View(), *button, ModifiersOf(event), at.x(), at.y());
+    const bool left = *button == MouseButton::Left;
+    const bool pressAlreadyHeard = doubleClick && left && leftHeld_;
+    if (!doubleClick) releaseEndsDoubleClick_ = false;
+    if (left) leftHeld_ = true;
+    if (!pressAlreadyHeard) {
+        const QPoint at = event.position().toPoint();
+        game_->MouseDown(pile.View(), *button, ModifiersOf(event), at.x(), at.y());
+    }
     if (*button == MouseButton::Right) {
         ShowPopup(event.globalPosition().toPoint());
         return;
     }
-    if (doubleClick && *button == MouseButton::Left) game_->DoubleClick(pile.View());
+    if (doubleClick && left) {
+        releaseEndsDoubleClick_ = true;
+        game_->DoubleClick(pile.View());
+    }
     SyncMenu();
 }
 
@@ -236,12 +250,14 @@ void GameWindow::PileMoved(PileWidget& pile, QMouseEvent& event) {
 
 void GameWindow::PileReleased(PileWidget& pile, QMouseEvent& event) {
     if (event.button() != Qt::LeftButton) return;
+    leftHeld_ = false;
+    const bool endsDoubleClick = std::exchange(releaseEndsDoubleClick_, false);
     if (dragging_) {
         dragging_ = false;
         dragLayer_->End();
         pile.unsetCursor();
         game_->Drop();
-    } else if (pile.rect().contains(event.position().toPoint())) {
+    } else if (!endsDoubleClick && pile.rect().contains(event.position().toPoint())) {
         game_->Click(pile.View());
     }
     SyncMenu();

@@ -102,6 +102,8 @@ private:
     QPointer<TFTPeekDlg> peek_;
     QLabel* tableLabel_ = nullptr;
     bool dragging_ = false;
+    bool leftHeld_ = false;
+    bool releaseEndsDoubleClick_ = false;
     bool keyOpenedMenu_ = false;
     bool placementRestored_ = false;
     std::optional<QRect> pendingFrame_;

@@ -17,6 +17,7 @@
 #include "shell/help/help_glyph.h"
 #include "shell/help/help_viewer.h"
 #include "shell/help/info_box.h"
+#include "platform/taskbar_buttons.h"
 #include "shell/launcher/launcher_tray.h"
 #include "shell/art/shell_artwork.h"
 #include "shell/launcher/shell_wiring.h"
@@ -158,6 +159,7 @@ void TSolitaireForm::SetTrayMode(bool on) {
                                                 [this] { close(); });
     }
     if (tray_) tray_->SetActive(on);
+    ShowTaskbarButtons(!on);
 }
 
 void TSolitaireForm::TrayIconDblClick() {
