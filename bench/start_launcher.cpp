@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
     QElapsedTimer sinceMain;
     sinceMain.start();
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Tablewise!"));
+    NameTablewiseForTheDesktop();
     QApplication::setQuitOnLastWindowClosed(false);
     TablewiseSession session;
     session.launcher->show();

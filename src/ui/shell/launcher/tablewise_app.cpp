@@ -12,7 +12,8 @@
 
 namespace {
 
-const char* const kApplicationTitle = "Tablewise!";
+// The installed desktop entry is tablewise.desktop.
+const char* const kDesktopName = "tablewise";
 
 }  // namespace
 
@@ -27,11 +28,16 @@ TablewiseSession::TablewiseSession()
 
 TablewiseSession::~TablewiseSession() { SetStatisticsDlg(nullptr); }
 
+void NameTablewiseForTheDesktop() {
+    QApplication::setApplicationName(QLatin1String(kDesktopName));
+    QApplication::setDesktopFileName(QLatin1String(kDesktopName));
+}
+
 int RunTablewise(int argc, char** argv) {
     InstallQuietMessages();
     KeepQtSettingsOut();
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QLatin1String(kApplicationTitle));
+    NameTablewiseForTheDesktop();
     QApplication::setWindowIcon(QPixmap::fromImage(RenderShellPicture(QStringLiteral("APPICON"))));
     // The launcher alone decides when the program ends, not the last window to close.
     QApplication::setQuitOnLastWindowClosed(false);

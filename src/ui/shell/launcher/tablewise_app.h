@@ -22,6 +22,11 @@ struct TablewiseSession {
     std::unique_ptr<TStatisticsDlg> statistics;
 };
 
+// Names the program to the desktop as its installed desktop entry is named
+// ("tablewise"): the X11 class and the desktop file name, so that the desktop groups
+// its windows under the entry's icon. Window captions are each window's own.
+void NameTablewiseForTheDesktop();
+
 // The program: makes the application and the session, shows the launcher and runs
 // until the launcher closes.
 int RunTablewise(int argc, char** argv);

@@ -44,7 +44,7 @@ const char* MagickFormatOf(QByteArrayView bytes) {
 
 PictureResult DecodeWithMagick(const QByteArray& bytes, const char* format) {
     static const auto decode =
-        reinterpret_cast<DecodeEntry>(ResolveModuleSymbol("tablewise_magick", "tablewise_decode_picture"));
+        reinterpret_cast<DecodeEntry>(ResolveModuleSymbol(kMagickModule, "tablewise_decode_picture"));
     if (decode == nullptr) return RefusedPicture(QStringLiteral("the picture decoder is not available"));
     PictureResult result;
     decode(&bytes, format, &result);

@@ -22,7 +22,6 @@ const QString WinClip = QStringLiteral("WIN_SND");
 
 TSoundManager* CurrentSoundManager = nullptr;
 
-constexpr const char* kAudioModule = "tablewise_audio";
 using PlaySoundEntry = void (*)(const char* samples, long long size, int channels, int sampleRate, int bitsPerSample,
                                 int waitedOut);
 using ReleaseSoundEntry = void (*)();
