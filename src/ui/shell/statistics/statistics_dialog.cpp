@@ -253,7 +253,7 @@ void TStatisticsDlg::ShowWinLoss(TProfile& profile) {
     }
     totalAttemptsField_->setText(QString::fromStdString(*attempted));
     const int won = profile.ReadInteger(kGamesWonKey).value_or(0);
-    const int lost = IntegerFromText(*attempted) - won;
+    const int lost = GamesLost(IntegerFromText(*attempted), won);
     const ChartEntry wonSlice{QStringLiteral("Games Won"), won, kGreen};
     const ChartEntry lostSlice{QStringLiteral("Games Lost"), lost, kMaroon};
     if (lost == 0)
@@ -290,13 +290,17 @@ void TStatisticsDlg::ShowStreaks(TProfile& profile) {
 
 void TStatisticsDlg::ClearWinLossClick() {
     TProfile profile(section_, Shell().settingsFile);
+    ProfileUpdate update(profile);
     for (const auto key : {kGamesAttemptedKey, kGamesWonKey, kAvgScoreKey}) profile.WriteNone(key);
+    update.Commit();
     ShowStatistics();
 }
 
 void TStatisticsDlg::ClearStreaksClick() {
     TProfile profile(section_, Shell().settingsFile);
+    ProfileUpdate update(profile);
     for (const auto key : {kLongestStreakKey, kCurrentStreakKey}) profile.WriteNone(key);
+    update.Commit();
     ShowStatistics();
 }
 
