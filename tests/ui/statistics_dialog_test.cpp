@@ -174,6 +174,7 @@ TEST_F(StatisticsDialogTest, PieShowsWonAndLostWithTheirShares) {
             EXPECT_GE(slice->value(), 0);
         }
         EXPECT_EQ(dialog.TotalAttemptsField()->text(), c.attempts);
+        EXPECT_EQ(dialog.TotalAttemptsField()->cursorPosition(), 0) << "a long count shows from its start";
         EXPECT_EQ(dialog.AvgScoreField()->text(), c.average);
     }
 }

@@ -252,6 +252,8 @@ void TStatisticsDlg::ShowWinLoss(TProfile& profile) {
         return;
     }
     totalAttemptsField_->setText(QString::fromStdString(*attempted));
+    // A count longer than the field shows from its start, sign included.
+    totalAttemptsField_->setCursorPosition(0);
     const int won = profile.ReadInteger(kGamesWonKey).value_or(0);
     const int lost = GamesLost(IntegerFromText(*attempted), won);
     const ChartEntry wonSlice{QStringLiteral("Games Won"), won, kGreen};
@@ -264,6 +266,7 @@ void TStatisticsDlg::ShowWinLoss(TProfile& profile) {
 
     const auto average = profile.ReadText(kAvgScoreKey);
     avgScoreField_->setText(average ? QString::fromStdString(*average) : kNotAvailable);
+    avgScoreField_->setCursorPosition(0);
 }
 
 void TStatisticsDlg::ShowStreaks(TProfile& profile) {
