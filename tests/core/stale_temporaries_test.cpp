@@ -54,11 +54,13 @@ TEST_F(StaleTemporariesTest, AWriteRemovesTheLeftoversOfKilledWritersOnly) {
     Leftover(".Solitaire.ini.tmp-" + dead + "-1");
     Leftover(".Solitaire.ini.tmp-" + dead + "-1-0.bak");
     Leftover("Solitaire.ini.tmp-" + dead + "-1-0");
+    Leftover(".Solitaire.ini.tmp-4294967295-1-0");  // no process number at all
     std::filesystem::create_directory(folder.Path() / (".Solitaire.ini.tmp-" + dead + "-2-0"));
 
     ASSERT_TRUE(IniFile(file).Write("Klondike", "GamesAttempted", "4"));
 
     std::vector<std::string> expected{".Other.ini.tmp-" + dead + "-1-0",
+                                      ".Solitaire.ini.tmp-4294967295-1-0",
                                       ".Solitaire.ini.tmp-" + dead + "-1",
                                       ".Solitaire.ini.tmp-" + dead + "-1-0.bak",
                                       ".Solitaire.ini.tmp-" + dead + "-2-0",

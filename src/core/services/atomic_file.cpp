@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <charconv>
+#include <limits>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -93,7 +94,8 @@ std::optional<pid_t> WriterOfTemporary(std::string_view name, std::string_view p
         name.remove_prefix(1);
         if (!LeadingNumber(name)) return std::nullopt;
     }
-    if (!pid || !name.empty() || *pid == 0) return std::nullopt;
+    if (!pid || !name.empty() || *pid == 0 || *pid > static_cast<unsigned>(std::numeric_limits<pid_t>::max()))
+        return std::nullopt;
     return static_cast<pid_t>(*pid);
 }
 
