@@ -6,8 +6,10 @@
 BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
+FUZZ_DIR ?= build-fuzz
+FUZZ_SECONDS ?= 60
 
-.PHONY: run test package build deps configure clean
+.PHONY: run test package build deps configure clean fuzz
 
 deps:
 	@scripts/install-deps
@@ -26,6 +28,14 @@ test: build
 
 package: build
 	@cmake --build $(BUILD_DIR) --target package
+
+# Builds the libFuzzer harnesses with clang in a folder of their own and runs each
+# for FUZZ_SECONDS.
+fuzz: deps
+	@cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+		-DTABLEWISE_FUZZ=ON $(CMAKE_ARGS) >/dev/null
+	@cmake --build $(FUZZ_DIR) -j $(JOBS)
+	@scripts/run-fuzz $(FUZZ_DIR) $(FUZZ_SECONDS)
 
 clean:
 	rm -rf $(BUILD_DIR)

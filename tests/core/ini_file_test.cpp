@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <signal.h>
-#include <sys/resource.h>
-
 #include <optional>
 #include <string>
 
+#include "support/file_size_limit.h"
 #include "support/scratch_folder.h"
 #include "services/ini_file.h"
 
@@ -41,6 +39,8 @@ TEST_F(IniFileTest, ReadsFollowTheProfileRules) {
         {"comment line is no key", "[S]\n;A=1\n", "S", ";A", std::nullopt},
         {"last line without line end", "[S]\nA=last", "S", "A", "last"},
         {"first of duplicate keys", "[S]\nA=1\nA=2\n", "S", "A", "1"},
+        {"byte-order mark before the first section", "\xEF\xBB\xBF[S]\nA=1\n", "S", "A", "1"},
+        {"byte-order mark only at the very start", "[T]\n\xEF\xBB\xBF[S]\nA=1\n", "S", "A", std::nullopt},
     };
     for (const ReadCase& c : cases) {
         WriteBytes(file, c.contents);
@@ -121,6 +121,42 @@ TEST_F(IniFileTest, DamagedFilesReadAndTakeWrites) {
     }
 }
 
+TEST_F(IniFileTest, WritesBehindAByteOrderMarkKeepTheMarkAndTheSection) {
+    WriteBytes(file, "\xEF\xBB\xBF[Klondike]\r\nGamesAttempted=4\r\n");
+    ASSERT_TRUE(ini.Write("Klondike", "GamesAttempted", "5"));
+    ASSERT_TRUE(ini.Write("Klondike", "GamesWon", "1"));
+    EXPECT_EQ(ReadBytes(file), "\xEF\xBB\xBF[Klondike]\r\nGamesAttempted=5\r\nGamesWon=1\r\n");
+}
+
+TEST_F(IniFileTest, StoredContentsEqualTheSameWritesOneByOne) {
+    const std::string start = "; comment\n[Golf]\nKingStopsSequence=True\n[Klondike]\r\nDrawThree=True";
+    const struct {
+        const char *section, *key, *value;
+    } writes[] = {
+        {"Klondike", "GamesAttempted", "1"}, {"klondike", "drawthree", "False"}, {"Spider", "GamesWon", "2"},
+        {"Golf", "GamesAttempted", "7"},     {"Klondike", "GamesAttempted", "2"}, {"Spider", "LastGame", "True"},
+    };
+    WriteBytes(file, start);
+    for (const auto& w : writes) ASSERT_TRUE(ini.Write(w.section, w.key, w.value));
+    const std::string oneByOne = ReadBytes(file);
+
+    WriteBytes(file, start);
+    auto contents = ini.Load();
+    ASSERT_TRUE(contents);
+    for (const auto& w : writes) ASSERT_TRUE(contents->Write(w.section, w.key, w.value));
+    EXPECT_EQ(contents->Read("SPIDER", "lastgame"), "True") << "reads see the writes not yet stored";
+    EXPECT_EQ(ReadBytes(file), start) << "nothing reaches the file before Store";
+    ASSERT_TRUE(ini.Store(*contents));
+    EXPECT_EQ(ReadBytes(file), oneByOne);
+}
+
+TEST_F(IniFileTest, AnUnreadableFileTakesNoStore) {
+    const auto aFolder = folder.Path() / "folder.ini";
+    std::filesystem::create_directory(aFolder);
+    EXPECT_FALSE(IniFile(aFolder).Load().has_value());
+    EXPECT_TRUE(ini.Load()) << "a missing file loads empty";
+}
+
 TEST_F(IniFileTest, RefusesWhatWouldNotReadBack) {
     WriteBytes(file, "[S]\nA=1\n");
     EXPECT_FALSE(ini.Write("S", "B", "two\nlines"));
@@ -143,28 +179,6 @@ TEST_F(IniFileTest, WriteThatCannotHappenReportsFailure) {
     EXPECT_FALSE(IniFile(aFolder).Write("S", "A", "1"));
     EXPECT_TRUE(std::filesystem::is_directory(aFolder));
 }
-
-// Stands in for a full disk: the process may not write files beyond a few bytes.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        oldHandler_ = signal(SIGXFSZ, SIG_IGN);
-        rlimit limited = saved_;
-        limited.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        signal(SIGXFSZ, oldHandler_);
-    }
-
-private:
-    rlimit saved_{};
-    sighandler_t oldHandler_{};
-};
 
 TEST_F(IniFileTest, FailedWriteKeepsTheOldFileAndNoLeftovers) {
     const std::string old = "[Klondike]\nGamesWon=3\n";

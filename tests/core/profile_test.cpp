@@ -97,4 +97,36 @@ TEST_F(ProfileTest, AFailedWriteKeepsTheLastText) {
     EXPECT_EQ(blocked.LastText(), "None");
 }
 
+TEST_F(ProfileTest, AnUpdateGathersItsWritesIntoOneReplacement) {
+    WriteBytes(file, "[Klondike]\nGamesWon=3\n");
+    {
+        ProfileUpdate update(profile);
+        EXPECT_TRUE(profile.WriteInteger("GamesWon", 4));
+        EXPECT_TRUE(profile.WriteBoolean("LastGame", true));
+        EXPECT_EQ(profile.ReadInteger("GamesWon"), 4) << "reads see the gathered writes";
+        EXPECT_EQ(ReadBytes(file), "[Klondike]\nGamesWon=3\n") << "nothing written before the commit";
+        EXPECT_TRUE(update.Commit());
+    }
+    EXPECT_EQ(ReadBytes(file), "[Klondike]\nGamesWon=4\nLastGame=True\n");
+    EXPECT_TRUE(profile.WriteInteger("GamesWon", 5)) << "writes go to the file again after the commit";
+    EXPECT_EQ(ReadBytes(file), "[Klondike]\nGamesWon=5\nLastGame=True\n");
+
+    {
+        ProfileUpdate dropped(profile);
+        profile.WriteInteger("GamesWon", 99);
+    }
+    EXPECT_EQ(profile.ReadInteger("GamesWon"), 5) << "an update never committed writes nothing";
+}
+
+TEST_F(ProfileTest, AnUpdateOfAnUnreadableFileWritesNothing) {
+    const auto aFolder = folder.Path() / "folder.ini";
+    std::filesystem::create_directory(aFolder);
+    TProfile unreadable("Klondike", aFolder);
+    ProfileUpdate update(unreadable);
+    EXPECT_FALSE(unreadable.WriteInteger("GamesWon", 1));
+    EXPECT_EQ(unreadable.ReadText("GamesWon"), std::nullopt);
+    EXPECT_FALSE(update.Commit());
+    EXPECT_TRUE(std::filesystem::is_directory(aFolder));
+}
+
 }  // namespace

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <map>
 #include <optional>
 #include <string>
 
+#include "support/file_size_limit.h"
 #include "support/scratch_folder.h"
 #include "services/ini_file.h"
 #include "services/statistics.h"
@@ -165,6 +167,52 @@ TEST_F(StatisticsTest, DamagedCountsDoNotBreakTheRecording) {
     Play(true, 52);
     EXPECT_EQ(Stored("GamesAttempted"), "2147483647");
     EXPECT_EQ(Stored("CurrentStreak"), "1");
+}
+
+TEST_F(StatisticsTest, RecordsLandInTheFileAsBefore) {
+    // The file after each finished update, byte for byte: keys in the order they were
+    // first written, a tie moving the date, a loss leaving the won count alone.
+    WriteBytes(file, "[Preferences]\nCardSize=1\n\n[Klondike]\nDrawThree=True\n");
+    Play(true, 52, kFirstDay);
+    Play(false, 7, kFirstDay + 1);
+    Play(true, 52, kFirstDay + 2);
+    EXPECT_EQ(ReadBytes(file),
+              "[Preferences]\nCardSize=1\n\n[Klondike]\nDrawThree=True\n"
+              "GamesAttempted=3\nGamesWon=2\nLastGame=True\nCurrentStreak=1\nLongestStreak=1\n"
+              "LongestStreakDate=" + TextFromDayNumber(kFirstDay + 2) + "\nAvgScore=7\n");
+}
+
+TEST_F(StatisticsTest, ARecordLandsWholeOrNotAtAll) {
+    // Room for the attempt's one extra digit but not for the rest of the record: a
+    // record written key by key would count the attempt without its result.
+    const std::string old = "[Klondike]\nGamesAttempted=9\nGamesWon=9\nLastGame=True\nCurrentStreak=9\n";
+    WriteBytes(file, old);
+    {
+        FileSizeLimit limit(old.size() + 1);
+        Play(false, 7);
+    }
+    EXPECT_EQ(ReadBytes(file), old);
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{"Solitaire.ini"});
+
+    Play(false, 7);
+    EXPECT_EQ(Stored("GamesAttempted"), "10");
+    EXPECT_EQ(Stored("CurrentStreak"), "0");
+    EXPECT_EQ(Stored("AvgScore"), "7");
+}
+
+TEST(GamesLost, DamagedCountsNeitherOverflowNorWrap) {
+    const struct {
+        int attempted, won, lost;
+    } cases[] = {
+        {10, 3, 7},
+        {8, 8, 0},
+        {1, 2, -1},                 // more wins than games: shown as stored
+        {-2147483647, 2, 0},        // would wrap to 2147483647
+        {INT_MAX, -1, 0},           // would wrap to INT_MIN
+        {INT_MIN, 0, INT_MIN},      // damaged, but fits
+        {INT_MAX, INT_MIN + 1, 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(GamesLost(c.attempted, c.won), c.lost) << c.attempted << " - " << c.won;
 }
 
 }  // namespace

@@ -142,6 +142,23 @@ TEST_F(StatisticsDialogTest, PieShowsWonAndLostWithTheirShares) {
          {{"Games Won: 2", "50 %", kGreen}, {"Games Lost: 2", "50 %", kMaroon}},
          "4",
          "N/A"},
+        // Damaged counts: a lost count beyond an int reads 0, as a stored count beyond
+        // an int does, and a negative count takes no share of the pie.
+        {"lost count below the smallest int",
+         {{"GamesAttempted", "-2147483647"}, {"GamesWon", "2"}},
+         {{"Games Lost: 0", "0 %", kMaroon}, {"Games Won: 2", "100 %", kGreen}},
+         "-2147483647",
+         "N/A"},
+        {"lost count above the largest int",
+         {{"GamesAttempted", "2147483647"}, {"GamesWon", "-1"}},
+         {{"Games Lost: 0", "0 %", kMaroon}, {"Games Won: -1", "0 %", kGreen}},
+         "2147483647",
+         "N/A"},
+        {"more wins than games",
+         {{"GamesAttempted", "1"}, {"GamesWon", "2"}},
+         {{"Games Won: 2", "100 %", kGreen}, {"Games Lost: -1", "0 %", kMaroon}},
+         "1",
+         "N/A"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -152,9 +169,12 @@ TEST_F(StatisticsDialogTest, PieShowsWonAndLostWithTheirShares) {
         EXPECT_EQ(Slices(), c.slices);
         // Only a slice that exists shows its label; an empty one has nothing to point at.
         auto* series = qobject_cast<QPieSeries*>(dialog.GamesWonChart()->chart()->series().value(0));
-        for (const QPieSlice* slice : series->slices())
+        for (const QPieSlice* slice : series->slices()) {
             EXPECT_EQ(slice->isLabelVisible(), slice->value() != 0) << slice->label().toStdString();
+            EXPECT_GE(slice->value(), 0);
+        }
         EXPECT_EQ(dialog.TotalAttemptsField()->text(), c.attempts);
+        EXPECT_EQ(dialog.TotalAttemptsField()->cursorPosition(), 0) << "a long count shows from its start";
         EXPECT_EQ(dialog.AvgScoreField()->text(), c.average);
     }
 }

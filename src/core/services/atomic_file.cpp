@@ -1,10 +1,15 @@
 #include "services/atomic_file.h"
 
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <charconv>
+#include <limits>
+#include <optional>
 #include <string>
 #include <system_error>
 
@@ -13,6 +18,10 @@ namespace {
 constexpr mode_t kNewFileMode = 0666;  // narrowed by the umask, as for any new file
 constexpr mode_t kPermissionBits = 07777;
 constexpr int kTemporaryNameAttempts = 100;
+constexpr std::string_view kTemporaryMark = ".tmp-";
+// A replacement takes milliseconds; a temporary this old belongs to no live write,
+// even when its process number has since been taken by another process.
+constexpr auto kStaleTemporaryAge = std::chrono::minutes(10);
 
 // Closes the descriptor on every early return.
 class FileDescriptor {
@@ -55,12 +64,53 @@ std::filesystem::path ResolveLink(const std::filesystem::path& file) {
     return error ? file : target;
 }
 
+std::string TemporaryPrefix(const std::filesystem::path& file) {
+    return "." + file.filename().string() + std::string(kTemporaryMark);
+}
+
 std::filesystem::path TemporaryName(const std::filesystem::path& file, int attempt) {
     static unsigned counter = 0;
     ++counter;
-    std::string name = "." + file.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-" +
-                       std::to_string(counter) + "-" + std::to_string(attempt);
+    std::string name = TemporaryPrefix(file) + std::to_string(::getpid()) + "-" + std::to_string(counter) + "-" +
+                       std::to_string(attempt);
     return file.parent_path() / name;
+}
+
+std::optional<unsigned> LeadingNumber(std::string_view& text) {
+    unsigned value = 0;
+    const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || stop == text.data()) return std::nullopt;
+    text.remove_prefix(static_cast<std::size_t>(stop - text.data()));
+    return value;
+}
+
+// The writer's process number when the name is exactly one of our temporaries.
+std::optional<pid_t> WriterOfTemporary(std::string_view name, std::string_view prefix) {
+    if (!name.starts_with(prefix)) return std::nullopt;
+    name.remove_prefix(prefix.size());
+    const auto pid = LeadingNumber(name);
+    for (int part = 0; part < 2; ++part) {
+        if (!name.starts_with('-')) return std::nullopt;
+        name.remove_prefix(1);
+        if (!LeadingNumber(name)) return std::nullopt;
+    }
+    if (!pid || !name.empty() || *pid == 0 || *pid > static_cast<unsigned>(std::numeric_limits<pid_t>::max()))
+        return std::nullopt;
+    return static_cast<pid_t>(*pid);
+}
+
+bool ProcessRuns(pid_t pid) { return ::kill(pid, 0) == 0 || errno == EPERM; }
+
+bool IsStale(const std::filesystem::directory_entry& entry, pid_t writer) {
+    std::error_code error;
+    if (!entry.is_regular_file(error) || entry.is_symlink(error)) return false;
+    if (writer != ::getpid() && !ProcessRuns(writer)) return true;
+    const auto modified = entry.last_write_time(error);
+    return !error && std::filesystem::file_time_type::clock::now() - modified > kStaleTemporaryAge;
+}
+
+std::filesystem::path ResolvedAbsolute(const std::filesystem::path& requested, std::error_code& error) {
+    return std::filesystem::absolute(ResolveLink(requested), error);
 }
 
 // Opens a fresh temporary file beside the target, never reusing an existing name.
@@ -109,13 +159,28 @@ FileContents ReadWholeFile(const std::filesystem::path& file) {
     return result;
 }
 
+int RemoveStaleTemporaries(const std::filesystem::path& requested) {
+    std::error_code error;
+    const std::filesystem::path file = ResolvedAbsolute(requested, error);
+    if (error) return 0;
+    const std::string prefix = TemporaryPrefix(file);
+    int removed = 0;
+    std::filesystem::directory_iterator entries(file.parent_path(), error);
+    for (; !error && entries != std::filesystem::directory_iterator(); entries.increment(error)) {
+        const auto writer = WriterOfTemporary(entries->path().filename().string(), prefix);
+        if (writer && IsStale(*entries, *writer) && ::unlink(entries->path().c_str()) == 0) ++removed;
+    }
+    return removed;
+}
+
 bool ReplaceFileAtomically(const std::filesystem::path& requested, std::string_view contents) {
     std::error_code error;
-    const std::filesystem::path file = std::filesystem::absolute(ResolveLink(requested), error);
+    const std::filesystem::path file = ResolvedAbsolute(requested, error);
     if (error) return false;
     const std::filesystem::path folder = file.parent_path();
     std::filesystem::create_directories(folder, error);
     if (error) return false;
+    RemoveStaleTemporaries(file);
 
     std::filesystem::path temporary;
     FileDescriptor fd(CreateTemporary(file, temporary));

@@ -20,5 +20,12 @@ struct FileContents {
 FileContents ReadWholeFile(const std::filesystem::path& file);
 
 // Creates the folder when needed. Returns false, with the old file untouched and
-// no temporary file left, when any step fails.
+// no temporary file left, when any step fails. Leftovers of earlier replacements
+// are removed first (see RemoveStaleTemporaries).
 bool ReplaceFileAtomically(const std::filesystem::path& file, std::string_view contents);
+
+// A process killed during a replacement leaves its temporary file behind. Removes
+// the file's own temporaries (".<name>.tmp-<pid>-...") whose writer no longer runs,
+// and any so old that no replacement can still be at work on it; another running
+// process's replacement in progress is left alone. Returns how many were removed.
+int RemoveStaleTemporaries(const std::filesystem::path& file);

@@ -163,22 +163,51 @@ std::string Edited(std::string_view contents, std::string_view section, std::str
     return out;
 }
 
+// Editors that save UTF-8 may put a byte-order mark before the first section.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+std::string_view WithoutByteOrderMark(std::string_view contents) {
+    if (contents.starts_with(kByteOrderMark)) contents.remove_prefix(kByteOrderMark.size());
+    return contents;
+}
+
 }  // namespace
 
-std::optional<std::string> IniFile::Read(std::string_view section, std::string_view key) const {
-    const FileContents file = ReadWholeFile(file_);
-    if (file.status != FileReadStatus::Read) return std::nullopt;
-    const std::vector<RawLine> lines = SplitLines(file.bytes);
+std::optional<std::string> IniContents::Read(std::string_view section, std::string_view key) const {
+    const std::vector<RawLine> lines = SplitLines(WithoutByteOrderMark(bytes_));
     const KeyPlace place = Locate(lines, section, key);
     if (!place.keyLine) return std::nullopt;
     return std::string(Parse(lines[*place.keyLine].text).value);
 }
 
-bool IniFile::Write(std::string_view section, std::string_view key, std::string_view value) {
+bool IniContents::Write(std::string_view section, std::string_view key, std::string_view value) {
     if (!CanStore(section, key, value)) return false;
-    const FileContents file = ReadWholeFile(file_);
-    if (file.status == FileReadStatus::Failed) return false;
-    const std::string contents = Edited(file.bytes, section, key, value);
-    if (file.status == FileReadStatus::Read && contents == file.bytes) return true;
-    return ReplaceFileAtomically(file_, contents);
+    const std::string_view text = WithoutByteOrderMark(bytes_);
+    std::string edited(bytes_, 0, bytes_.size() - text.size());
+    edited += Edited(text, section, key, value);
+    if (edited != bytes_) {
+        bytes_ = std::move(edited);
+        changed_ = true;
+    }
+    return true;
+}
+
+std::optional<std::string> IniFile::Read(std::string_view section, std::string_view key) const {
+    const auto contents = Load();
+    return contents ? contents->Read(section, key) : std::nullopt;
+}
+
+bool IniFile::Write(std::string_view section, std::string_view key, std::string_view value) {
+    auto contents = Load();
+    return contents && contents->Write(section, key, value) && Store(*contents);
+}
+
+std::optional<IniContents> IniFile::Load() const {
+    FileContents file = ReadWholeFile(file_);
+    if (file.status == FileReadStatus::Failed) return std::nullopt;
+    return IniContents(std::move(file.bytes));
+}
+
+bool IniFile::Store(const IniContents& contents) {
+    return !contents.Changed() || ReplaceFileAtomically(file_, contents.Bytes());
 }

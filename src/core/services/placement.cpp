@@ -48,14 +48,16 @@ std::optional<Quad> QuadFromText(std::string_view text) {
 
 bool SavePlacement(const std::filesystem::path& file, std::string_view section, const WindowPlacement& placement) {
     IniFile ini(file);
-    bool ok = ini.Write(section, kFlagsKey, TextFromInteger(placement.flags));
-    ok = ini.Write(section, kShowCmdKey, TextFromInteger(placement.showCmd)) && ok;
-    ok = ini.Write(section, kMinMaxPosKey,
-                   TextFromQuad({placement.minX, placement.minY, placement.maxX, placement.maxY})) && ok;
-    ok = ini.Write(section, kNormPosKey,
-                   TextFromQuad({placement.left, placement.top, placement.right, placement.bottom})) && ok;
-    ok = ini.Write(section, kVisibleKey, placement.visible ? "1" : "0") && ok;
-    return ok;
+    auto contents = ini.Load();
+    if (!contents) return false;
+    bool ok = contents->Write(section, kFlagsKey, TextFromInteger(placement.flags));
+    ok = contents->Write(section, kShowCmdKey, TextFromInteger(placement.showCmd)) && ok;
+    ok = contents->Write(section, kMinMaxPosKey,
+                         TextFromQuad({placement.minX, placement.minY, placement.maxX, placement.maxY})) && ok;
+    ok = contents->Write(section, kNormPosKey,
+                         TextFromQuad({placement.left, placement.top, placement.right, placement.bottom})) && ok;
+    ok = contents->Write(section, kVisibleKey, placement.visible ? "1" : "0") && ok;
+    return ini.Store(*contents) && ok;
 }
 
 std::optional<WindowPlacement> LoadPlacement(const std::filesystem::path& file, std::string_view section) {

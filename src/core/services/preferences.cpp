@@ -38,6 +38,7 @@ PreferenceValues ReadPreferences(TProfile& profile, int desktopWidth) {
 }
 
 void WritePreferences(TProfile& profile, const PreferenceValues& values) {
+    ProfileUpdate update(profile);
     profile.WriteText("BackgroundColor", TextFromColor(values.BackgroundColor));
     profile.WriteInteger("BackIndex", values.BackIndex);
     profile.WriteBoolean("DoAnimation", values.DoAnimation);
@@ -48,4 +49,5 @@ void WritePreferences(TProfile& profile, const PreferenceValues& values) {
     profile.WriteText("GradientStartColor", TextFromColor(values.GradientStartColor));
     profile.WriteText("GradientEndColor", TextFromColor(values.GradientEndColor));
     profile.WriteInteger("GradientIndex", values.GradientIndex);
+    update.Commit();
 }

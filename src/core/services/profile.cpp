@@ -15,12 +15,19 @@ std::string TProfile::GetText() {
         text_.clear();
         return text_;
     }
-    text_ = IniFile(FileName).Read(Section, Entry).value_or(DefaultText);
+    if (updating_) {
+        text_ = gathered_ ? gathered_->Read(Section, Entry).value_or(DefaultText) : DefaultText;
+    } else {
+        text_ = IniFile(FileName).Read(Section, Entry).value_or(DefaultText);
+    }
     return text_;
 }
 
 bool TProfile::SetText(std::string_view text) {
-    if (!IsAddressed() || !IniFile(FileName).Write(Section, Entry, text)) return false;
+    if (!IsAddressed()) return false;
+    const bool written = updating_ ? gathered_ && gathered_->Write(Section, Entry, text)
+                                   : IniFile(FileName).Write(Section, Entry, text);
+    if (!written) return false;
     text_ = text;
     return true;
 }
@@ -68,3 +75,20 @@ bool TProfile::WriteBoolean(std::string_view key, bool value) {
 }
 
 bool TProfile::WriteNone(std::string_view key) { return WriteText(key, kAbsentText); }
+
+ProfileUpdate::ProfileUpdate(TProfile& profile) : profile_(profile) {
+    profile_.updating_ = true;
+    profile_.gathered_ = IniFile(profile_.FileName).Load();
+}
+
+ProfileUpdate::~ProfileUpdate() {
+    profile_.updating_ = false;
+    profile_.gathered_.reset();
+}
+
+bool ProfileUpdate::Commit() {
+    const bool stored = profile_.gathered_ && IniFile(profile_.FileName).Store(*profile_.gathered_);
+    profile_.updating_ = false;
+    profile_.gathered_.reset();
+    return stored;
+}

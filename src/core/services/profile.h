@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "services/ini_file.h"
 #include "services/settings_location.h"
 
 // The text that marks a value as absent: a key holding it reads like a missing key,
@@ -48,7 +49,32 @@ public:
     bool WriteNone(std::string_view key);  // clears the value the program's way
 
 private:
+    friend class ProfileUpdate;
+
     bool IsAddressed() const;
 
     std::string text_;
+    // While a ProfileUpdate lives: the file as read at its start with the writes
+    // since, or nothing when the file could not be read.
+    bool updating_ = false;
+    std::optional<IniContents> gathered_;
+};
+
+// Gathers every write made through the profile while it lives into one replacement
+// of the file, made by Commit: values that belong together (one game's record) land
+// together or not at all, also when the program is killed in between. Reads through
+// the profile see the gathered writes. Dropped without Commit, it writes nothing.
+class ProfileUpdate {
+public:
+    explicit ProfileUpdate(TProfile& profile);
+    ProfileUpdate(const ProfileUpdate&) = delete;
+    ProfileUpdate& operator=(const ProfileUpdate&) = delete;
+    ~ProfileUpdate();
+
+    // False when the file could not be read at the start or cannot be replaced; the
+    // old file then stays as it was.
+    bool Commit();
+
+private:
+    TProfile& profile_;
 };

@@ -62,6 +62,8 @@ void RecordLoss(TProfile& profile, int attemptedBefore, int score) {
 void UpdateStatistics(TProfile& profile, const GameRecord& game, double nowDayNumber) {
     if (game.moveCount < game.confirmationLimit) return;
 
+    // The record is read from one state of the file and lands in one replacement.
+    ProfileUpdate update(profile);
     // k is the count before this game when there was one, else 1.
     const auto attempted = profile.ReadInteger(kGamesAttemptedKey);
     const int k = attempted ? *attempted : 1;
@@ -72,4 +74,10 @@ void UpdateStatistics(TProfile& profile, const GameRecord& game, double nowDayNu
     } else {
         RecordLoss(profile, k, game.score);
     }
+    update.Commit();
+}
+
+int GamesLost(int attempted, int won) {
+    const std::int64_t lost = static_cast<std::int64_t>(attempted) - won;
+    return Clamped(lost) == lost ? static_cast<int>(lost) : 0;
 }

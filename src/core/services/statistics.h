@@ -23,5 +23,11 @@ struct GameRecord {
 
 // Records a won or abandoned game in the profile's section. A game with fewer
 // moves than its confirmation limit was hardly played and is not recorded, won or
-// not. nowDayNumber dates a new longest streak (callers pass LocalNowDayNumber()).
+// not. The whole record lands in one replacement of the file, or not at all when
+// that fails. nowDayNumber dates a new longest streak (callers pass LocalNowDayNumber()).
 void UpdateStatistics(TProfile& profile, const GameRecord& game, double nowDayNumber);
+
+// Attempted less won, as the statistics dialog shows it. Both come from a file anyone
+// can edit: a difference that does not fit an int reads as 0, as a stored count that
+// does not fit does.
+int GamesLost(int attempted, int won);

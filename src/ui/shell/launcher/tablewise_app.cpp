@@ -2,7 +2,9 @@
 
 #include <QApplication>
 
+#include "games/shell_services.h"
 #include "platform/quiet_output.h"
+#include "services/atomic_file.h"
 #include "shell/preferences/preferences_dialog.h"
 #include "shell/art/shell_artwork.h"
 #include "shell/launcher/shell_wiring.h"
@@ -36,6 +38,8 @@ void NameTablewiseForTheDesktop() {
 int RunTablewise(int argc, char** argv) {
     InstallQuietMessages();
     KeepQtSettingsOut();
+    // A run killed while saving its settings leaves a temporary file behind.
+    RemoveStaleTemporaries(Shell().settingsFile);
     QApplication app(argc, argv);
     NameTablewiseForTheDesktop();
     QApplication::setWindowIcon(QPixmap::fromImage(RenderShellPicture(QStringLiteral("APPICON"))));

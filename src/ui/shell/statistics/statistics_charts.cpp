@@ -113,17 +113,19 @@ QChartView* MakePieChartView(QWidget* parent, const QRect& place, const QRect& l
 void ShowPieSlices(QChartView& view, const std::vector<ChartEntry>& slices) {
     auto& series = SeriesOf<QPieSeries>(view);
     series.clear();
+    // Only a damaged file has a negative count; it takes no share of the pie.
+    auto drawn = [](const ChartEntry& entry) { return std::max(entry.value, 0); };
     const long long total =
         std::accumulate(slices.begin(), slices.end(), 0LL,
-                        [](long long sum, const ChartEntry& slice) { return sum + slice.value; });
+                        [&](long long sum, const ChartEntry& slice) { return sum + drawn(slice); });
     for (const ChartEntry& entry : slices) {
-        const double share = total != 0 ? 100.0 * entry.value / static_cast<double>(total) : 0;
-        QPieSlice* slice = series.append(PercentText(share), entry.value);
+        const double share = total != 0 ? 100.0 * drawn(entry) / static_cast<double>(total) : 0;
+        QPieSlice* slice = series.append(PercentText(share), drawn(entry));
         slice->setColor(entry.color);
         // No outline: an empty slice would show as a stray line.
         slice->setPen(Qt::NoPen);
         // Only a slice that exists gets a label: "0 %" with a leader to nothing says nothing.
-        slice->setLabelVisible(entry.value != 0);
+        slice->setLabelVisible(drawn(entry) != 0);
         slice->setLabelFont(view.font());
     }
     // The slices carry their shares; the legend names them with their counts.

@@ -27,7 +27,8 @@ struct ChartEntry {
 // caller lays over the chart.
 QChartView* MakePieChartView(QWidget* parent, const QRect& place, const QRect& legendArea);
 // Replaces the slices: each labelled with its share (see PercentText), each
-// listed in the legend with its value.
+// listed in the legend with its value. A negative value (a damaged count) is
+// listed but takes no share.
 void ShowPieSlices(QChartView& view, const std::vector<ChartEntry>& slices);
 
 // Horizontal bars under a title, labelled with their values, with a legend of

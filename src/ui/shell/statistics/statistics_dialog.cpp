@@ -252,8 +252,10 @@ void TStatisticsDlg::ShowWinLoss(TProfile& profile) {
         return;
     }
     totalAttemptsField_->setText(QString::fromStdString(*attempted));
+    // A count longer than the field shows from its start, sign included.
+    totalAttemptsField_->setCursorPosition(0);
     const int won = profile.ReadInteger(kGamesWonKey).value_or(0);
-    const int lost = IntegerFromText(*attempted) - won;
+    const int lost = GamesLost(IntegerFromText(*attempted), won);
     const ChartEntry wonSlice{QStringLiteral("Games Won"), won, kGreen};
     const ChartEntry lostSlice{QStringLiteral("Games Lost"), lost, kMaroon};
     if (lost == 0)
@@ -264,6 +266,7 @@ void TStatisticsDlg::ShowWinLoss(TProfile& profile) {
 
     const auto average = profile.ReadText(kAvgScoreKey);
     avgScoreField_->setText(average ? QString::fromStdString(*average) : kNotAvailable);
+    avgScoreField_->setCursorPosition(0);
 }
 
 void TStatisticsDlg::ShowStreaks(TProfile& profile) {
@@ -290,13 +293,17 @@ void TStatisticsDlg::ShowStreaks(TProfile& profile) {
 
 void TStatisticsDlg::ClearWinLossClick() {
     TProfile profile(section_, Shell().settingsFile);
+    ProfileUpdate update(profile);
     for (const auto key : {kGamesAttemptedKey, kGamesWonKey, kAvgScoreKey}) profile.WriteNone(key);
+    update.Commit();
     ShowStatistics();
 }
 
 void TStatisticsDlg::ClearStreaksClick() {
     TProfile profile(section_, Shell().settingsFile);
+    ProfileUpdate update(profile);
     for (const auto key : {kLongestStreakKey, kCurrentStreakKey}) profile.WriteNone(key);
+    update.Commit();
     ShowStatistics();
 }
 
