@@ -175,10 +175,23 @@ std::optional<std::string> IniFile::Read(std::string_view section, std::string_v
 }
 
 bool IniFile::Write(std::string_view section, std::string_view key, std::string_view value) {
-    if (!CanStore(section, key, value)) return false;
+    return Write(section, {{std::string(key), std::string(value)}});
+}
+
+bool IniFile::Write(std::string_view section, const std::vector<std::pair<std::string, std::string>>& entries) {
+    bool stored = true;
+    std::vector<const std::pair<std::string, std::string>*> storable;
+    for (const auto& entry : entries) {
+        if (CanStore(section, entry.first, entry.second))
+            storable.push_back(&entry);
+        else
+            stored = false;
+    }
+    if (storable.empty()) return stored;
     const FileContents file = ReadWholeFile(file_);
     if (file.status == FileReadStatus::Failed) return false;
-    const std::string contents = Edited(file.bytes, section, key, value);
-    if (file.status == FileReadStatus::Read && contents == file.bytes) return true;
-    return ReplaceFileAtomically(file_, contents);
+    std::string contents = file.bytes;
+    for (const auto* entry : storable) contents = Edited(contents, section, entry->first, entry->second);
+    if (file.status == FileReadStatus::Read && contents == file.bytes) return stored;
+    return ReplaceFileAtomically(file_, contents) && stored;
 }

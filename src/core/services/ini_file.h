@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 // One INI file read and written the way the Windows private-profile functions do:
 // section and key names match whatever their case, values are the raw text after
@@ -26,6 +28,11 @@ public:
     // change the file's structure), when the file exists but cannot be read, or when
     // the replacement fails; the old file is then left as it was.
     bool Write(std::string_view section, std::string_view key, std::string_view value);
+
+    // Several keys of one section in a single replacement of the file, leaving it as
+    // the same writes made one by one would; an entry that cannot be stored is left out
+    // (and makes the result false) while the others are written.
+    bool Write(std::string_view section, const std::vector<std::pair<std::string, std::string>>& entries);
 
 private:
     std::filesystem::path file_;

@@ -38,11 +38,42 @@ public:
     void SetCloseAllowed(bool) override {}
 };
 
-// Large-card artwork straight from the resources, at the screen's pixel ratio, so the
-// preview leaves the card size of the game windows alone.
+// Large-card artwork at the screen's pixel ratio. While the game windows use large
+// cards too, their pictures serve (a window opened next shows many of the same cards,
+// and they are drawn once); otherwise the preview renders its own and leaves the card
+// size of the game windows alone.
 class CardArt {
 public:
-    const QImage& Picture(int number) {
+    CardArt() : shared_(CardImagery::GetCardSize() == CZ_LARGE) {
+        if (shared_) {
+            CardImagery::EnsureLoaded();
+            CardImagery::LoadPileBitmaps();
+        }
+    }
+
+    void Draw(QPainter& p, QPoint at, int number) {
+        if (shared_) {
+            p.drawPixmap(at, SharedPicture(number));
+            return;
+        }
+        p.drawImage(at, OwnPicture(number));
+    }
+
+    void DrawCard(QPainter& p, QPoint at, const TCard& card) {
+        const int back = CardImagery::GetBackIndex();
+        Draw(p, at, card.FaceUp ? kFirstFaceNumber + card.FaceIndex()
+                                : kFirstBackNumber + (back >= 0 && back < kBuiltInBacks ? back : 0));
+    }
+
+private:
+    static QPixmap SharedPicture(int number) {
+        if (number < kFirstBackNumber) return CardImagery::GetCardImageList()->Pixmap(number - kFirstFaceNumber);
+        if (number < kRecycleMarkNumber) return CardImagery::GetBackImageList()->Pixmap(number - kFirstBackNumber);
+        return CardImagery::GetPileImageList()->Pixmap(number == kRecycleMarkNumber ? CardImagery::kRecycleMarkIndex
+                                                                                     : CardImagery::kCrossMarkIndex);
+    }
+
+    const QImage& OwnPicture(int number) {
         auto found = pictures_.find(number);
         if (found != pictures_.end()) return found.value();
         QImage image = CardImagery::ResourceImage(QString::asprintf("FSCARD%d", number));
@@ -55,44 +86,42 @@ public:
         return pictures_.insert(number, image).value();
     }
 
-    const QImage& Card(const TCard& card) {
-        const int back = CardImagery::GetBackIndex();
-        return Picture(card.FaceUp ? kFirstFaceNumber + card.FaceIndex()
-                                   : kFirstBackNumber + (back >= 0 && back < kBuiltInBacks ? back : 0));
-    }
-
-private:
+    const bool shared_;
     QHash<int, QImage> pictures_;
 };
 
-QRect PaintView(QPainter& p, const TCardPileView& view, CardArt& art) {
+QRect CardPlace(const TCardPileView& view, int index) {
+    const CardDimensions card = view.CardSize();
+    return {QPoint(view.Left + view.CardLeft(index), view.Top + view.CardTop(index)), QSize(card.width, card.height)};
+}
+
+bool ShowsMark(const TCardPileView& view) {
+    return view.Pile.GetCardCount() == 0 && (view.State == FS_RECYCLE || view.State == FS_EMPTY);
+}
+
+// What a view paints on the table: its own colour or border, its cards, its mark.
+QRect PaintedArea(const TCardPileView& view) {
     const QRect place(view.Left, view.Top, view.Width, view.Height);
-    QRect painted;
-    if (view.HasOwnColor) {
-        p.fillRect(place, ColorFromTableValue(view.Color));
-        painted = place;
-    }
+    QRect painted = view.HasOwnColor || view.IsBordered ? place : QRect();
+    for (int i = 0; i < view.Pile.GetCardCount(); ++i) painted |= CardPlace(view, i);
+    if (ShowsMark(view)) painted |= CardPlace(view, 0);
+    return painted;
+}
+
+void PaintView(QPainter& p, const TCardPileView& view, CardArt& art) {
+    const QRect place(view.Left, view.Top, view.Width, view.Height);
+    if (view.HasOwnColor) p.fillRect(place, ColorFromTableValue(view.Color));
     if (view.IsBordered) {
         p.setBrush(Qt::NoBrush);
         p.setPen(kEtchShadow);
         p.drawRect(place.adjusted(0, 0, -2, -2));
         p.setPen(kEtchLight);
         p.drawRect(place.adjusted(1, 1, -1, -1));
-        painted = place;
     }
-    const CardDimensions card = view.CardSize();
-    const int count = view.Pile.GetCardCount();
-    for (int i = 0; i < count; ++i) {
-        const QPoint at(view.Left + view.CardLeft(i), view.Top + view.CardTop(i));
-        p.drawImage(at, art.Card(*view.Pile.CardAt(i)));
-        painted |= QRect(at, QSize(card.width, card.height));
-    }
-    if (count == 0 && (view.State == FS_RECYCLE || view.State == FS_EMPTY)) {
-        const QPoint at(view.Left, view.Top);
-        p.drawImage(at, art.Picture(view.State == FS_RECYCLE ? kRecycleMarkNumber : kCrossMarkNumber));
-        painted |= QRect(at, QSize(card.width, card.height));
-    }
-    return painted;
+    for (int i = 0; i < view.Pile.GetCardCount(); ++i)
+        art.DrawCard(p, CardPlace(view, i).topLeft(), *view.Pile.CardAt(i));
+    if (ShowsMark(view))
+        art.Draw(p, CardPlace(view, 0).topLeft(), view.State == FS_RECYCLE ? kRecycleMarkNumber : kCrossMarkNumber);
 }
 
 }  // namespace
@@ -105,21 +134,20 @@ QImage RenderOpeningTable(const GameEntry& game, qreal devicePixelRatio) {
     shuffle::FixNextDealSeed(kPreviewDealSeed);
     table->Create();
 
-    QImage image(QSize(layout->clientWidth, layout->clientHeight) * devicePixelRatio,
-                 QImage::Format_ARGB32_Premultiplied);
+    // Only the part that shows cards or marks is painted, on a canvas of that size.
+    const QRect whole(0, 0, layout->clientWidth, layout->clientHeight);
+    QRect used;
+    for (const auto& view : table->Views())
+        if (view->Visible) used |= PaintedArea(*view);
+    used = used.isEmpty() ? whole : used.adjusted(-kCutMargin, -kCutMargin, kCutMargin, kCutMargin) & whole;
+
+    QImage image(used.size() * devicePixelRatio, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(devicePixelRatio);
     image.fill(Qt::transparent);
-    QRect used;
-    {
-        QPainter p(&image);
-        CardArt art;
-        for (const auto& view : table->Views())
-            if (view->Visible) used |= PaintView(p, *view, art);
-    }
-    used = used.adjusted(-kCutMargin, -kCutMargin, kCutMargin, kCutMargin) &
-           QRect(0, 0, layout->clientWidth, layout->clientHeight);
-    if (used.isEmpty()) return image;
-    QImage cut = image.copy(QRect(used.topLeft() * devicePixelRatio, used.size() * devicePixelRatio));
-    cut.setDevicePixelRatio(devicePixelRatio);
-    return cut;
+    QPainter p(&image);
+    p.translate(-used.topLeft());
+    CardArt art;
+    for (const auto& view : table->Views())
+        if (view->Visible) PaintView(p, *view, art);
+    return image;
 }
