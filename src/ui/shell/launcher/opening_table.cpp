@@ -1,9 +1,10 @@
 // The opening table of a game, painted for the launcher's preview.
-#include <QHash>
 #include <QPainter>
+#include <memory>
 
 #include "cards/card_imagery.h"
 #include "cards/shuffle.h"
+#include "games/game_window.h"
 #include "games/registry.h"
 #include "games/shell_services.h"
 #include "games/table_colour.h"
@@ -13,12 +14,6 @@ namespace {
 
 // The deal every preview shows, so a game's picture is the same in every run.
 constexpr std::uint32_t kPreviewDealSeed = 19960301;
-constexpr int kFirstFaceNumber = 100;
-constexpr int kFirstBackNumber = 153;
-constexpr int kRecycleMarkNumber = 156;
-constexpr int kCrossMarkNumber = 157;
-constexpr int kBuiltInBacks = 3;
-constexpr QRgb kTransparentKey = 0xFFFF00FF;
 // Felt kept around the cards when the table is cut to them.
 constexpr int kCutMargin = 6;
 const QColor kEtchShadow(0, 0, 0);
@@ -40,54 +35,45 @@ public:
 
 // Large-card artwork at the screen's pixel ratio. While the game windows use large
 // cards too, their pictures serve (a window opened next shows many of the same cards,
-// and they are drawn once); otherwise the preview renders its own and leaves the card
-// size of the game windows alone.
+// and they are made once); otherwise the preview makes its own and leaves the card
+// size of the game windows alone. Either way the faces on the table are made together.
 class CardArt {
 public:
-    CardArt() : shared_(CardImagery::GetCardSize() == CZ_LARGE) {
-        if (shared_) {
+    explicit CardArt(const SolitaireGame& table) {
+        if (CardImagery::GetCardSize() == CZ_LARGE) {
             CardImagery::EnsureLoaded();
             CardImagery::LoadPileBitmaps();
+            faces_ = CardImagery::GetCardImageList();
+            backs_ = CardImagery::GetBackImageList();
+            marks_ = CardImagery::GetPileImageList();
+        } else {
+            ownFaces_ = CardImagery::NewFaceList(CZ_LARGE);
+            ownBacks_ = CardImagery::NewBackList(CZ_LARGE);
+            ownMarks_ = CardImagery::NewMarkList(CZ_LARGE);
+            faces_ = ownFaces_.get();
+            backs_ = ownBacks_.get();
+            marks_ = ownMarks_.get();
         }
-    }
-
-    void Draw(QPainter& p, QPoint at, int number) {
-        if (shared_) {
-            p.drawPixmap(at, SharedPicture(number));
-            return;
-        }
-        p.drawImage(at, OwnPicture(number));
+        CardImagery::RenderFacesOf(*faces_, CardsShown(table));
     }
 
     void DrawCard(QPainter& p, QPoint at, const TCard& card) {
         const int back = CardImagery::GetBackIndex();
-        Draw(p, at, card.FaceUp ? kFirstFaceNumber + card.FaceIndex()
-                                : kFirstBackNumber + (back >= 0 && back < kBuiltInBacks ? back : 0));
+        if (card.FaceUp)
+            faces_->Draw(p, at, card.FaceIndex());
+        else
+            backs_->Draw(p, at, back >= 0 && back < CardImagery::kBuiltInBackCount ? back : 0);
     }
+
+    void DrawMark(QPainter& p, QPoint at, int markIndex) { marks_->Draw(p, at, markIndex); }
 
 private:
-    static QPixmap SharedPicture(int number) {
-        if (number < kFirstBackNumber) return CardImagery::GetCardImageList()->Pixmap(number - kFirstFaceNumber);
-        if (number < kRecycleMarkNumber) return CardImagery::GetBackImageList()->Pixmap(number - kFirstBackNumber);
-        return CardImagery::GetPileImageList()->Pixmap(number == kRecycleMarkNumber ? CardImagery::kRecycleMarkIndex
-                                                                                     : CardImagery::kCrossMarkIndex);
-    }
-
-    const QImage& OwnPicture(int number) {
-        auto found = pictures_.find(number);
-        if (found != pictures_.end()) return found.value();
-        QImage image = CardImagery::ResourceImage(QString::asprintf("FSCARD%d", number));
-        image = image.convertToFormat(QImage::Format_ARGB32);
-        for (int y = 0; y < image.height(); ++y) {
-            auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-            for (int x = 0; x < image.width(); ++x)
-                if (line[x] == kTransparentKey) line[x] = 0;
-        }
-        return pictures_.insert(number, image).value();
-    }
-
-    const bool shared_;
-    QHash<int, QImage> pictures_;
+    std::unique_ptr<ImageList> ownFaces_;
+    std::unique_ptr<ImageList> ownBacks_;
+    std::unique_ptr<ImageList> ownMarks_;
+    const ImageList* faces_ = nullptr;
+    const ImageList* backs_ = nullptr;
+    const ImageList* marks_ = nullptr;
 };
 
 QRect CardPlace(const TCardPileView& view, int index) {
@@ -121,7 +107,8 @@ void PaintView(QPainter& p, const TCardPileView& view, CardArt& art) {
     for (int i = 0; i < view.Pile.GetCardCount(); ++i)
         art.DrawCard(p, CardPlace(view, i).topLeft(), *view.Pile.CardAt(i));
     if (ShowsMark(view))
-        art.Draw(p, CardPlace(view, 0).topLeft(), view.State == FS_RECYCLE ? kRecycleMarkNumber : kCrossMarkNumber);
+        art.DrawMark(p, CardPlace(view, 0).topLeft(),
+                     view.State == FS_RECYCLE ? CardImagery::kRecycleMarkIndex : CardImagery::kCrossMarkIndex);
 }
 
 }  // namespace
@@ -146,7 +133,7 @@ QImage RenderOpeningTable(const GameEntry& game, qreal devicePixelRatio) {
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.translate(-used.topLeft());
-    CardArt art;
+    CardArt art(*table);
     for (const auto& view : table->Views())
         if (view->Visible) PaintView(p, *view, art);
     return image;
