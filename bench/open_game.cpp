@@ -16,6 +16,12 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_ZERO_STATS
+#define CALLGRIND_DUMP_STATS_AT(name)
+#endif
 
 #include "bench_support.h"
 #include "first_paint.h"
@@ -62,6 +68,8 @@ public:
             return;
         }
         const QPoint at = list->visualItemRect(found.front()).center();
+        // Under callgrind the instructions of the opening alone are counted.
+        CALLGRIND_ZERO_STATS;
         clock_.start();
         QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
         GameWindow* window = ShownGameWindow();
@@ -87,6 +95,7 @@ protected:
 private:
     void Painted() {
         const double ms = static_cast<double>(clock_.nsecsElapsed()) / 1e6;
+        CALLGRIND_DUMP_STATS_AT("opened");
         if (!idle_) {
             std::printf("open-ms %.3f\n", ms);
             window_->close();
