@@ -3,13 +3,14 @@
 #   make test  installs what is missing, builds, and runs every test
 # and, optionally:
 #   make package  builds the Debian package build/tablewise_<version>_<arch>.deb
+#   make bench    builds, then prints the speed and memory figures as one table
 BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
 FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
 
-.PHONY: run test package build deps configure clean fuzz
+.PHONY: run test package bench build deps configure clean fuzz
 
 deps:
 	@scripts/install-deps
@@ -36,6 +37,9 @@ fuzz: deps
 		-DTABLEWISE_FUZZ=ON $(CMAKE_ARGS) >/dev/null
 	@cmake --build $(FUZZ_DIR) -j $(JOBS)
 	@scripts/run-fuzz $(FUZZ_DIR) $(FUZZ_SECONDS)
+
+bench: build
+	@bench/run-all $(BUILD_DIR)
 
 clean:
 	rm -rf $(BUILD_DIR)

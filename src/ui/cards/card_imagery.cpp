@@ -54,18 +54,36 @@ void LoadLists(_CardSize size) {
     Imagery& s = State();
     if (s.loaded) return;
     RegisterCleanup();
-    // Each picture is drawn the first time a card shows it.
-    auto resource = [size](int number) { return [name = ResourceName(size, number)] { return Rendered(name); }; };
-
-    s.faces = std::make_unique<ImageList>(LogicalSizeOf(size));
-    for (int i = 0; i < CardImagery::kFaceCount; ++i) s.faces->AddDeferred(resource(kFirstFaceNumber + i), kTransparentKey);
-    s.backs = std::make_unique<ImageList>(LogicalSizeOf(size));
-    for (int i = 0; i < CardImagery::kBuiltInBackCount; ++i)
-        s.backs->AddDeferred(resource(kFirstBackNumber + i), kTransparentKey);
+    s.faces = CardImagery::NewFaceList(size);
+    s.backs = CardImagery::NewBackList(size);
     s.loaded = true;
 }
 
 }  // namespace
+
+namespace {
+
+// Each picture is drawn the first time a card shows it.
+std::unique_ptr<ImageList> NewList(_CardSize size, int firstNumber, int count, std::optional<QColor> key) {
+    auto list = std::make_unique<ImageList>(LogicalSizeOf(size));
+    for (int number = firstNumber; number < firstNumber + count; ++number)
+        list->AddDeferred([name = ResourceName(size, number)] { return Rendered(name); }, key);
+    return list;
+}
+
+}  // namespace
+
+std::unique_ptr<ImageList> CardImagery::NewFaceList(_CardSize size) {
+    return NewList(size, kFirstFaceNumber, kFaceCount, kTransparentKey);
+}
+
+std::unique_ptr<ImageList> CardImagery::NewBackList(_CardSize size) {
+    return NewList(size, kFirstBackNumber, kBuiltInBackCount, kTransparentKey);
+}
+
+std::unique_ptr<ImageList> CardImagery::NewMarkList(_CardSize size) {
+    return NewList(size, kRecycleMarkNumber, kCrossMarkNumber - kRecycleMarkNumber + 1, std::nullopt);
+}
 
 void CardImagery::LoadCardBitmaps() { LoadLists(CZ_LARGE); }
 
@@ -118,13 +136,23 @@ QPixmap CardImagery::GetCardBitmap(const TCard& card) {
     return State().faces->Pixmap(card.FaceIndex());
 }
 
+void CardImagery::RenderPicturesOf(const std::vector<const TCard*>& cards) {
+    EnsureLoaded();
+    RenderFacesOf(*State().faces, cards);
+}
+
+void CardImagery::RenderFacesOf(const ImageList& faces, const std::vector<const TCard*>& cards) {
+    std::vector<int> shown;
+    for (const TCard* card : cards)
+        if (card->FaceUp) shown.push_back(card->FaceIndex());
+    faces.RenderNow(shown);
+}
+
 void CardImagery::LoadPileBitmaps() {
     Imagery& s = State();
     if (s.marks) return;
     RegisterCleanup();
-    s.marks = std::make_unique<ImageList>(LogicalSizeOf(s.size));
-    for (int number : {kRecycleMarkNumber, kCrossMarkNumber})
-        s.marks->AddDeferred([name = ResourceName(s.size, number)] { return Rendered(name); }, std::nullopt);
+    s.marks = NewMarkList(s.size);
 }
 
 void CardImagery::DrawPileMark(QPainter& painter, QPoint at, int markIndex) {

@@ -1,6 +1,8 @@
 #include "cards/image_list.h"
 
 #include <QPainter>
+#include <algorithm>
+#include <future>
 
 namespace {
 
@@ -23,6 +25,10 @@ QImage KeyOut(const QImage& source, const QColor& key) {
 ImageList::ImageList(QSize logicalSize) : logicalSize_(logicalSize) {}
 
 QPixmap ImageList::Prepare(QImage image, const std::optional<QColor>& maskColor) const {
+    return QPixmap::fromImage(Fitted(std::move(image), maskColor));
+}
+
+QImage ImageList::Fitted(QImage image, const std::optional<QColor>& maskColor) const {
     if (maskColor) image = KeyOut(image, *maskColor);
     // A picture of another size is fitted to the list, as pictures in a list all share one size.
     const qreal ratio = image.devicePixelRatio();
@@ -31,7 +37,7 @@ QPixmap ImageList::Prepare(QImage image, const std::optional<QColor>& maskColor)
         image = image.scaled(wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         image.setDevicePixelRatio(ratio);
     }
-    return QPixmap::fromImage(image);
+    return image;
 }
 
 int ImageList::Add(const QImage& image) {
@@ -71,4 +77,28 @@ QPixmap ImageList::Pixmap(int index) const {
 void ImageList::Draw(QPainter& painter, QPoint at, int index) const {
     if (index < 0 || index >= Count()) return;
     painter.drawPixmap(at, PictureAt(index));
+}
+
+void ImageList::RenderNow(const std::vector<int>& indices) const {
+    std::vector<Entry*> pending;
+    for (int index : indices) {
+        if (index < 0 || index >= Count()) continue;
+        Entry& entry = images_[static_cast<std::size_t>(index)];
+        if (entry.render && std::find(pending.begin(), pending.end(), &entry) == pending.end())
+            pending.push_back(&entry);
+    }
+    // A lone picture is made where it is first drawn.
+    if (pending.size() < 2) return;
+    std::vector<QImage> made(pending.size());
+    auto makeEvery = [&](std::size_t first) {
+        for (std::size_t i = first; i < pending.size(); i += 2) made[i] = Fitted(pending[i]->render(), pending[i]->mask);
+    };
+    auto helper = std::async(std::launch::async, makeEvery, 1);
+    makeEvery(0);
+    helper.get();
+    // Pixmaps belong to the GUI thread.
+    for (std::size_t i = 0; i < pending.size(); ++i) {
+        pending[i]->picture = QPixmap::fromImage(std::move(made[i]));
+        pending[i]->render = nullptr;
+    }
 }

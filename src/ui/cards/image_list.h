@@ -15,7 +15,8 @@ class QPainter;
 // that colour made transparent once, when they are prepared, so drawing is a plain
 // blit. A picture may also be added as a recipe and drawn only when first needed, so
 // a table that shows seven faces does not pay for fifty-three. Sizes are logical: a picture rendered at a higher device pixel ratio keeps
-// its extra pixels and is drawn at the list's logical size.
+// its extra pixels and is drawn at the list's logical size. Recipes must be safe to run
+// on any thread.
 class ImageList {
 public:
     explicit ImageList(QSize logicalSize);
@@ -36,6 +37,9 @@ public:
     QPixmap Pixmap(int index) const;
     // Draws the picture at a logical position; an index without a picture draws nothing.
     void Draw(QPainter& painter, QPoint at, int index) const;
+    // Makes the pictures at these indices that are still recipes, sharing the work with
+    // a second thread: a table that opens showing many cards needs them all at once.
+    void RenderNow(const std::vector<int>& indices) const;
 
 private:
     struct Entry {
@@ -45,6 +49,8 @@ private:
     };
 
     QPixmap Prepare(QImage image, const std::optional<QColor>& maskColor) const;
+    // The masked picture fitted to the list, before it becomes a pixmap; any thread.
+    QImage Fitted(QImage image, const std::optional<QColor>& maskColor) const;
     const QPixmap& PictureAt(int index) const;
 
     QSize logicalSize_;

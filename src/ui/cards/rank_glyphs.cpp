@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QTransform>
 #include <array>
+#include <mutex>
 
 namespace card_art {
 
@@ -44,6 +45,9 @@ QPainterPath BuildText(const QString& text) {
 }  // namespace
 
 QPainterPath IndexText(const QString& text) {
+    // Card pictures may be rendered on two threads at once.
+    static std::mutex guard;
+    const std::lock_guard<std::mutex> lock(guard);
     static QHash<QString, QPainterPath> cache;
     auto found = cache.find(text);
     if (found == cache.end()) found = cache.insert(text, BuildText(text));

@@ -73,6 +73,8 @@ GameWindow::GameWindow(const GameEntry& entry, _CardSize size) : entry_(entry), 
     ColourTableLabel();
     game_->Create();
     SyncMenu();
+    // The whole table shows at the first paint: its pictures are made together.
+    CardImagery::RenderPicturesOf(CardsShown(*game_));
 }
 
 void GameWindow::ApplySizing() {
@@ -410,6 +412,14 @@ void GameWindow::SetTableLabel(const std::string& text) {
 }
 
 // --- open windows ---
+
+std::vector<const TCard*> CardsShown(const SolitaireGame& game) {
+    std::vector<const TCard*> cards;
+    for (const auto& view : game.Views())
+        if (view->Visible)
+            for (const CardRef& card : view->Pile.Cards) cards.push_back(card.get());
+    return cards;
+}
 
 QPointer<GameWindow>& WindowReference(const std::string& windowClass) {
     static std::map<std::string, QPointer<GameWindow>> references;

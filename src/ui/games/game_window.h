@@ -106,6 +106,9 @@ private:
     bool placementSaved_ = false;
 };
 
+// The cards of every pile a game shows, for their pictures to be made at once.
+std::vector<const TCard*> CardsShown(const SolitaireGame& game);
+
 // Repaints every pile of every open game window: the card back or the table changed.
 void RefreshOpenGameWindows();
 

@@ -44,7 +44,6 @@ void PileWidget::Refresh(RedrawKind kind) {
         kind == RedrawKind::ToFront ? raise() : lower();
         return;
     }
-    stale_ = true;
     FollowView();
     if (kind == RedrawKind::Now && isVisible())
         repaint();
@@ -57,11 +56,7 @@ void PaintCards(QPainter& painter, const TCardPile& pile, const TCardPileView& v
         CardImagery::DrawCardOnCanvas(painter, QPoint(view.CardLeft(i), view.CardTop(i)), *pile.CardAt(i));
 }
 
-void PileWidget::Render() {
-    const qreal ratio = CardImagery::DevicePixelRatio();
-    picture_ = QPixmap(QSize(qMax(1, width()), qMax(1, height())) * ratio);
-    picture_.setDevicePixelRatio(ratio);
-    QPainter painter(&picture_);
+void PileWidget::PaintPile(QPainter& painter) {
     const QPixmap* table = window_.TableBitmap();
     if (view_.BackgroundMode == FS_BITMAP && table != nullptr && !view_.HasOwnColor) {
         // The source rectangle is in the table's device pixels.
@@ -85,13 +80,11 @@ void PileWidget::Render() {
     } else if (view_.State == FS_EMPTY) {
         CardImagery::DrawPileMark(painter, QPoint(0, 0), CardImagery::kCrossMarkIndex);
     }
-    stale_ = false;
 }
 
 void PileWidget::paintEvent(QPaintEvent*) {
-    if (stale_ || picture_.deviceIndependentSize().toSize() != size()) Render();
     QPainter painter(this);
-    painter.drawPixmap(QPoint(0, 0), picture_);
+    PaintPile(painter);
     if (hasFocus()) {
         painter.setPen(QPen(kFocusMark, 1, Qt::DotLine));
         painter.setBrush(Qt::NoBrush);

@@ -1,15 +1,14 @@
 #pragma once
 
-#include <QPixmap>
 #include <QWidget>
 
 #include "piles/card_pile_view.h"
 
 class GameWindow;
 
-// Paints one pile view and passes the mouse on to its window. What it shows is kept
-// in a pixmap rebuilt only when the pile changes, so a drag passing over it costs a
-// single blit.
+// Paints one pile view and passes the mouse on to its window. It paints straight from
+// the shared card pictures, clipped to what needs painting, and keeps no picture of its
+// own: a copy of every pile would cost as much memory as the table itself.
 class PileWidget : public QWidget {
     Q_OBJECT
 public:
@@ -31,12 +30,10 @@ protected:
 
 private:
     void FollowView();
-    void Render();
+    void PaintPile(QPainter& painter);
 
     TCardPileView& view_;
     GameWindow& window_;
-    QPixmap picture_;
-    bool stale_ = true;
 };
 
 // Draws a pile's cards and empty mark onto a surface; shared by the widget and the drag image.

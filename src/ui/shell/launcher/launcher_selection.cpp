@@ -73,8 +73,9 @@ void TSolitaireForm::OpenSelectedGame(const GameEntry& game, _CardSize size) {
         return;
     }
     startPanel_->hide();
-    ShowPreview(game);
+    // The size first: a preview of large cards then draws the pictures the window shows.
     CardImagery::SetCardSize(size);
+    ShowPreview(game);
     if (TPreferencesDlg* preferences = PreferencesDlg()) preferences->RefreshCustomBack();
     OpenGameWindow(game, size);
 }

@@ -1,9 +1,10 @@
 // The opening table of a game, painted for the launcher's preview.
-#include <QHash>
 #include <QPainter>
+#include <memory>
 
 #include "cards/card_imagery.h"
 #include "cards/shuffle.h"
+#include "games/game_window.h"
 #include "games/registry.h"
 #include "games/shell_services.h"
 #include "games/table_colour.h"
@@ -13,12 +14,6 @@ namespace {
 
 // The deal every preview shows, so a game's picture is the same in every run.
 constexpr std::uint32_t kPreviewDealSeed = 19960301;
-constexpr int kFirstFaceNumber = 100;
-constexpr int kFirstBackNumber = 153;
-constexpr int kRecycleMarkNumber = 156;
-constexpr int kCrossMarkNumber = 157;
-constexpr int kBuiltInBacks = 3;
-constexpr QRgb kTransparentKey = 0xFFFF00FF;
 // Felt kept around the cards when the table is cut to them.
 constexpr int kCutMargin = 6;
 const QColor kEtchShadow(0, 0, 0);
@@ -38,61 +33,82 @@ public:
     void SetCloseAllowed(bool) override {}
 };
 
-// Large-card artwork straight from the resources, at the screen's pixel ratio, so the
-// preview leaves the card size of the game windows alone.
+// Large-card artwork at the screen's pixel ratio. While the game windows use large
+// cards too, their pictures serve (a window opened next shows many of the same cards,
+// and they are made once); otherwise the preview makes its own and leaves the card
+// size of the game windows alone. Either way the faces on the table are made together.
 class CardArt {
 public:
-    const QImage& Picture(int number) {
-        auto found = pictures_.find(number);
-        if (found != pictures_.end()) return found.value();
-        QImage image = CardImagery::ResourceImage(QString::asprintf("FSCARD%d", number));
-        image = image.convertToFormat(QImage::Format_ARGB32);
-        for (int y = 0; y < image.height(); ++y) {
-            auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-            for (int x = 0; x < image.width(); ++x)
-                if (line[x] == kTransparentKey) line[x] = 0;
+    explicit CardArt(const SolitaireGame& table) {
+        if (CardImagery::GetCardSize() == CZ_LARGE) {
+            CardImagery::EnsureLoaded();
+            CardImagery::LoadPileBitmaps();
+            faces_ = CardImagery::GetCardImageList();
+            backs_ = CardImagery::GetBackImageList();
+            marks_ = CardImagery::GetPileImageList();
+        } else {
+            ownFaces_ = CardImagery::NewFaceList(CZ_LARGE);
+            ownBacks_ = CardImagery::NewBackList(CZ_LARGE);
+            ownMarks_ = CardImagery::NewMarkList(CZ_LARGE);
+            faces_ = ownFaces_.get();
+            backs_ = ownBacks_.get();
+            marks_ = ownMarks_.get();
         }
-        return pictures_.insert(number, image).value();
+        CardImagery::RenderFacesOf(*faces_, CardsShown(table));
     }
 
-    const QImage& Card(const TCard& card) {
+    void DrawCard(QPainter& p, QPoint at, const TCard& card) {
         const int back = CardImagery::GetBackIndex();
-        return Picture(card.FaceUp ? kFirstFaceNumber + card.FaceIndex()
-                                   : kFirstBackNumber + (back >= 0 && back < kBuiltInBacks ? back : 0));
+        if (card.FaceUp)
+            faces_->Draw(p, at, card.FaceIndex());
+        else
+            backs_->Draw(p, at, back >= 0 && back < CardImagery::kBuiltInBackCount ? back : 0);
     }
+
+    void DrawMark(QPainter& p, QPoint at, int markIndex) { marks_->Draw(p, at, markIndex); }
 
 private:
-    QHash<int, QImage> pictures_;
+    std::unique_ptr<ImageList> ownFaces_;
+    std::unique_ptr<ImageList> ownBacks_;
+    std::unique_ptr<ImageList> ownMarks_;
+    const ImageList* faces_ = nullptr;
+    const ImageList* backs_ = nullptr;
+    const ImageList* marks_ = nullptr;
 };
 
-QRect PaintView(QPainter& p, const TCardPileView& view, CardArt& art) {
+QRect CardPlace(const TCardPileView& view, int index) {
+    const CardDimensions card = view.CardSize();
+    return {QPoint(view.Left + view.CardLeft(index), view.Top + view.CardTop(index)), QSize(card.width, card.height)};
+}
+
+bool ShowsMark(const TCardPileView& view) {
+    return view.Pile.GetCardCount() == 0 && (view.State == FS_RECYCLE || view.State == FS_EMPTY);
+}
+
+// What a view paints on the table: its own colour or border, its cards, its mark.
+QRect PaintedArea(const TCardPileView& view) {
     const QRect place(view.Left, view.Top, view.Width, view.Height);
-    QRect painted;
-    if (view.HasOwnColor) {
-        p.fillRect(place, ColorFromTableValue(view.Color));
-        painted = place;
-    }
+    QRect painted = view.HasOwnColor || view.IsBordered ? place : QRect();
+    for (int i = 0; i < view.Pile.GetCardCount(); ++i) painted |= CardPlace(view, i);
+    if (ShowsMark(view)) painted |= CardPlace(view, 0);
+    return painted;
+}
+
+void PaintView(QPainter& p, const TCardPileView& view, CardArt& art) {
+    const QRect place(view.Left, view.Top, view.Width, view.Height);
+    if (view.HasOwnColor) p.fillRect(place, ColorFromTableValue(view.Color));
     if (view.IsBordered) {
         p.setBrush(Qt::NoBrush);
         p.setPen(kEtchShadow);
         p.drawRect(place.adjusted(0, 0, -2, -2));
         p.setPen(kEtchLight);
         p.drawRect(place.adjusted(1, 1, -1, -1));
-        painted = place;
     }
-    const CardDimensions card = view.CardSize();
-    const int count = view.Pile.GetCardCount();
-    for (int i = 0; i < count; ++i) {
-        const QPoint at(view.Left + view.CardLeft(i), view.Top + view.CardTop(i));
-        p.drawImage(at, art.Card(*view.Pile.CardAt(i)));
-        painted |= QRect(at, QSize(card.width, card.height));
-    }
-    if (count == 0 && (view.State == FS_RECYCLE || view.State == FS_EMPTY)) {
-        const QPoint at(view.Left, view.Top);
-        p.drawImage(at, art.Picture(view.State == FS_RECYCLE ? kRecycleMarkNumber : kCrossMarkNumber));
-        painted |= QRect(at, QSize(card.width, card.height));
-    }
-    return painted;
+    for (int i = 0; i < view.Pile.GetCardCount(); ++i)
+        art.DrawCard(p, CardPlace(view, i).topLeft(), *view.Pile.CardAt(i));
+    if (ShowsMark(view))
+        art.DrawMark(p, CardPlace(view, 0).topLeft(),
+                     view.State == FS_RECYCLE ? CardImagery::kRecycleMarkIndex : CardImagery::kCrossMarkIndex);
 }
 
 }  // namespace
@@ -105,21 +121,20 @@ QImage RenderOpeningTable(const GameEntry& game, qreal devicePixelRatio) {
     shuffle::FixNextDealSeed(kPreviewDealSeed);
     table->Create();
 
-    QImage image(QSize(layout->clientWidth, layout->clientHeight) * devicePixelRatio,
-                 QImage::Format_ARGB32_Premultiplied);
+    // Only the part that shows cards or marks is painted, on a canvas of that size.
+    const QRect whole(0, 0, layout->clientWidth, layout->clientHeight);
+    QRect used;
+    for (const auto& view : table->Views())
+        if (view->Visible) used |= PaintedArea(*view);
+    used = used.isEmpty() ? whole : used.adjusted(-kCutMargin, -kCutMargin, kCutMargin, kCutMargin) & whole;
+
+    QImage image(used.size() * devicePixelRatio, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(devicePixelRatio);
     image.fill(Qt::transparent);
-    QRect used;
-    {
-        QPainter p(&image);
-        CardArt art;
-        for (const auto& view : table->Views())
-            if (view->Visible) used |= PaintView(p, *view, art);
-    }
-    used = used.adjusted(-kCutMargin, -kCutMargin, kCutMargin, kCutMargin) &
-           QRect(0, 0, layout->clientWidth, layout->clientHeight);
-    if (used.isEmpty()) return image;
-    QImage cut = image.copy(QRect(used.topLeft() * devicePixelRatio, used.size() * devicePixelRatio));
-    cut.setDevicePixelRatio(devicePixelRatio);
-    return cut;
+    QPainter p(&image);
+    p.translate(-used.topLeft());
+    CardArt art(*table);
+    for (const auto& view : table->Views())
+        if (view->Visible) PaintView(p, *view, art);
+    return image;
 }

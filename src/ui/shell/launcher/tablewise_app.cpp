@@ -35,14 +35,13 @@ void NameTablewiseForTheDesktop() {
     QApplication::setDesktopFileName(QLatin1String(kDesktopName));
 }
 
-int RunTablewise(int argc, char** argv) {
+int RunTablewise(int argc, char** argv, const std::function<void(TSolitaireForm&)>& shown) {
     InstallQuietMessages();
     KeepQtSettingsOut();
     // A run killed while saving its settings leaves a temporary file behind.
     RemoveStaleTemporaries(Shell().settingsFile);
     QApplication app(argc, argv);
     NameTablewiseForTheDesktop();
-    QApplication::setWindowIcon(QPixmap::fromImage(RenderShellPicture(QStringLiteral("APPICON"))));
     // The launcher alone decides when the program ends, not the last window to close.
     QApplication::setQuitOnLastWindowClosed(false);
 
@@ -51,7 +50,12 @@ int RunTablewise(int argc, char** argv) {
         TablewiseSession session;
         QObject::connect(session.launcher.get(), &TSolitaireForm::Closed, &app, &QApplication::quit,
                          Qt::QueuedConnection);
+        // The icon is drawn once the launcher has painted: the window manager takes it
+        // whenever it comes, and the first picture need not wait for it.
+        session.launcher->AfterFirstPaint(
+            [] { QApplication::setWindowIcon(QPixmap::fromImage(RenderShellPicture(QStringLiteral("APPICON")))); });
         session.launcher->show();
+        if (shown) shown(*session.launcher);
         result = QApplication::exec();
         // Game windows closed on the way out are released before the session goes.
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 class TPreferencesDlg;
@@ -28,5 +29,6 @@ struct TablewiseSession {
 void NameTablewiseForTheDesktop();
 
 // The program: makes the application and the session, shows the launcher and runs
-// until the launcher closes.
-int RunTablewise(int argc, char** argv);
+// until the launcher closes. `shown` hears of the launcher once it is shown, so that
+// a stopwatch can follow the program's own start (the benchmarks use it).
+int RunTablewise(int argc, char** argv, const std::function<void(TSolitaireForm&)>& shown = {});
