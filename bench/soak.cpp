@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_arguments.h"
 #include "cards/shuffle.h"
 #include "games/registry.h"
 #include "services/profile.h"
@@ -210,13 +211,9 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
-    const int deals = argc > 1 ? std::max(1, std::atoi(argv[1])) : kDefaultDeals;
-    std::vector<const GameEntry*> games;
-    for (int i = 2; i < argc; ++i)
-        if (const GameEntry* entry = FindGame(argv[i])) games.push_back(entry);
-    if (argc <= 2)
-        for (const GameEntry& entry : GameRegistry())
-            if (entry.Playable()) games.push_back(&entry);
+    const BenchArguments arguments(argc, argv, kDefaultDeals);
+    const int deals = arguments.count;
+    const std::vector<const GameEntry*>& games = arguments.games;
 
     Figures total;
     std::printf("%-20s %8s %10s %9s %6s %9s\n", "game", "deals", "steps", "failures", "wins", "seconds");
