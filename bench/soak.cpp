@@ -49,6 +49,8 @@ public:
             ++won;
         }
         static constexpr int kAnswers[] = {WIN_OK, WIN_NEW_GAME, WIN_STATISTICS};
+        // A new deal from here is seeded too, so that every run plays the same deals.
+        shuffle::FixNextDealSeed(static_cast<std::uint32_t>(random_()));
         return kAnswers[random_() % 3];
     }
     void Play(Sound) override {}
@@ -189,6 +191,7 @@ private:
             const MenuTable& menu = game_->Menu();
             const TMenuItem& item = menu[random_() % menu.size()];
             if (item.IsSeparator()) return {};
+            shuffle::FixNextDealSeed(static_cast<std::uint32_t>(random_()));
             game_->RunCommand(item.Name);
             if (item.Caption == "&Restart") player.Trail().Restart();
             else if (item.Name != "Undo1") player.Trail().Note();

@@ -137,6 +137,7 @@ private:
     std::string PlayListed(const GameMove& move) {
         const auto before = table::Snapshot(game_);
         const int movesBefore = game_.MoveCount();
+        const int recordsBefore = game_.History().RecordCount();
         TCardPileView& source = *move.source;
         if (move.kind == GameMove::Kind::Click) {
             Press(source);
@@ -154,8 +155,11 @@ private:
             }
             game_.Drop();
         }
-        // A recycle that turns the same three cards up again changes only the count.
-        if (table::Snapshot(game_) == before && game_.MoveCount() == movesBefore) return Named(move) + " did nothing";
+        // A recycle that turns the same three cards up again changes only the count; one
+        // that turns a lone card over to the next pass, only the history.
+        if (table::Snapshot(game_) == before && game_.MoveCount() == movesBefore &&
+            game_.History().RecordCount() == recordsBefore)
+            return Named(move) + " did nothing";
         return {};
     }
 
