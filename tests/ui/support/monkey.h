@@ -119,7 +119,13 @@ private:
     void Open(const GameEntry& entry, _CardSize size) {
         shuffle::FixNextDealSeed(static_cast<std::uint32_t>(random_()));
         window_ = OpenGameWindow(entry, size);
-        if (!QTest::qWaitForWindowExposed(window_.data())) Check(entry, size, "the window never showed");
+        if (!QTest::qWaitForWindowExposed(window_.data())) {
+            const QRect frame = window_->geometry();
+            Check(entry, size,
+                  "the window never showed (" + std::to_string(frame.x()) + "," + std::to_string(frame.y()) + " " +
+                      std::to_string(frame.width()) + "x" + std::to_string(frame.height()) +
+                      (window_->isMinimized() ? ", minimised" : "") + (window_->isVisible() ? "" : ", hidden") + ")");
+        }
         trail_ = std::make_unique<UndoTrail>(window_->Game());
     }
 
@@ -278,10 +284,15 @@ private:
         }
     }
 
+    // As a window manager would let a player: never below the window's minimum, nor
+    // below a size a hand can still grab.
     void Resize() {
         const QSize size(window_->width() + Below(201) - 100, window_->height() + Below(201) - 100);
-        window_->resize(size.expandedTo(window_->minimumSize()).boundedTo(window_->maximumSize()));
+        const QSize smallest = window_->minimumSize().expandedTo(QSize(kSmallestGrab, kSmallestGrab));
+        window_->resize(size.expandedTo(smallest).boundedTo(window_->maximumSize()));
     }
+
+    static constexpr int kSmallestGrab = 100;
 
     void CloseWindow() { window_->close(); }
 
