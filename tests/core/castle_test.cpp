@@ -12,6 +12,7 @@
 #include "games/castle.h"
 #include "services/profile.h"
 #include "support/fake_host.h"
+#include "support/soak.h"
 #include "support/table_play.h"
 #include "support/temp_settings.h"
 
@@ -533,7 +534,7 @@ TEST(CastleRandomPlayTest, CardsAreNeverLostAndUndoReturnsTheDeal) {
     TempSettings settings;
     FakeHost host;
     std::mt19937 random(23);
-    for (int round = 0; round < 24; ++round) {
+    for (int round = 0; round < SoakRounds(24); ++round) {
         SCOPED_TRACE(::testing::Message() << "round " << round);
         shuffle::FixNextDealSeed(static_cast<std::uint32_t>(round * 7919 + 5));
         CastleGame game(round % 2 ? CastleSmallLayout() : CastleLargeLayout(), host, settings.File());

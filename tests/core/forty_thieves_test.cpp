@@ -9,6 +9,7 @@
 #include "games/indian_patience.h"
 #include "services/profile.h"
 #include "support/fake_host.h"
+#include "support/soak.h"
 #include "support/table_play.h"
 #include "support/temp_settings.h"
 
@@ -520,7 +521,7 @@ TEST(FortyFamilyRandomPlayTest, TheTableStaysSoundAndUndoReturnsTheDeal) {
         TempSettings settings;
         FakeHost host;
         std::mt19937 random(29);
-        for (int round = 0; round < 16; ++round) {
+        for (int round = 0; round < SoakRounds(16); ++round) {
             SCOPED_TRACE(::testing::Message() << c.name << " round " << round);
             shuffle::FixNextDealSeed(static_cast<std::uint32_t>(round * 7919 + 5));
             FortyThievesGame game(c.rules(), c.layout(), host, settings.File());

@@ -8,6 +8,7 @@
 #include "services/profile.h"
 #include "support/fake_host.h"
 #include "support/free_cell_play.h"
+#include "support/soak.h"
 #include "support/table_play.h"
 #include "support/temp_settings.h"
 
@@ -390,7 +391,7 @@ TEST(FreeCellRandomPlayTest, CardsAreNeverLostAndUndoReturnsTheDeal) {
     TempSettings settings;
     FakeHost host;
     std::mt19937 random(11);
-    for (int round = 0; round < 24; ++round) {
+    for (int round = 0; round < SoakRounds(24); ++round) {
         SCOPED_TRACE(::testing::Message() << "round " << round);
         shuffle::FixNextDealSeed(static_cast<std::uint32_t>(round * 7919 + 3));
         FreeCellGame game(FreeCellGameRules(),

@@ -258,6 +258,28 @@ TEST_F(KlondikeTest, UndoAfterARecycleFirstReturnsTheTurnedCardsThenTheWholeWast
     EXPECT_EQ(Stock().State, FS_RECYCLE);
 }
 
+// A recycle and its draw count one move; the recycle's own Undo takes none back, so
+// undoing everything ends at nothing, never below. A click on an empty stock with an
+// empty waste counts nothing, and its Undo takes nothing back either.
+TEST_F(KlondikeTest, UndoingARecycleOrAnEmptyStockClickTakesBackNoMove) {
+    MakeMoves(8);
+    ASSERT_TRUE(Stock().Pile.IsEmpty());
+    game->StockClick();  // turn over and draw three
+    EXPECT_EQ(game->MoveCount(), 9);
+    game->Undo();
+    EXPECT_EQ(game->MoveCount(), 8);
+    game->Undo();
+    EXPECT_EQ(game->MoveCount(), 8) << "the recycle went back";
+    while (!game->History().IsEmpty()) game->Undo();
+    EXPECT_EQ(game->MoveCount(), 0);
+
+    ClearTable();
+    game->StockClick();
+    EXPECT_EQ(game->MoveCount(), 0);
+    while (!game->History().IsEmpty()) game->Undo();
+    EXPECT_EQ(game->MoveCount(), 0);
+}
+
 TEST_F(KlondikeTest, AutoplaySendsAnExposedAceHomeAndEverythingThatFollows) {
     game->ToggleAutoplay();
     ClearTable();

@@ -11,6 +11,7 @@
 #include "games/montana.h"
 #include "services/profile.h"
 #include "support/fake_host.h"
+#include "support/soak.h"
 #include "support/table_play.h"
 #include "support/temp_settings.h"
 
@@ -591,7 +592,7 @@ TEST(MontanaRandomPlayTest, ListedClicksPlayDragsAreRefusedAndUndoReturnsTheDeal
     TempSettings settings;
     FakeHost host;
     std::mt19937 random(19);
-    for (int round = 0; round < 16; ++round) {
+    for (int round = 0; round < SoakRounds(16); ++round) {
         SCOPED_TRACE(::testing::Message() << "round " << round);
         shuffle::FixNextDealSeed(static_cast<std::uint32_t>(round * 7919 + 5));
         MontanaGame game(round % 2 ? MontanaSmallLayout() : MontanaLargeLayout(), host,

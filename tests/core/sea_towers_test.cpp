@@ -9,6 +9,7 @@
 #include "services/profile.h"
 #include "support/fake_host.h"
 #include "support/free_cell_play.h"
+#include "support/soak.h"
 #include "support/table_play.h"
 #include "support/temp_settings.h"
 
@@ -237,7 +238,7 @@ TEST(SeaTowersRandomPlayTest, CardsAreNeverLostAndUndoReturnsTheDeal) {
     TempSettings settings;
     FakeHost host;
     std::mt19937 random(5);
-    for (int round = 0; round < 24; ++round) {
+    for (int round = 0; round < SoakRounds(24); ++round) {
         SCOPED_TRACE(::testing::Message() << "round " << round);
         shuffle::FixNextDealSeed(static_cast<std::uint32_t>(round * 104729 + 17));
         FreeCellGame game(SeaTowersGameRules(),

@@ -665,8 +665,9 @@ TEST(SpiderRandomPlayTest, ListedMovesPlayAsListedOthersAreRefusedAndUndoReturns
         while (!game.History().IsEmpty()) game.Undo();
         EXPECT_EQ(table::Snapshot(game), dealt);
     }
-    EXPECT_GT(drags, 500) << "the play went somewhere";
-    EXPECT_GT(rows, 20);
+    // Some forty drags and two stock rows a round, whatever the round count.
+    EXPECT_GT(drags, 40 * SoakRounds(12)) << "the play went somewhere";
+    EXPECT_GT(rows, 2 * SoakRounds(12));
 }
 
 }  // namespace

@@ -269,36 +269,45 @@ void KlondikeGame::AutoplayPass() {
 // One Undo takes back one counted move with the records that belong to it: a draw
 // with the batch that slid under it, a recycle with its batch, a move with the card it
 // turned over and the refill it caused.
+// The recycle is taken back by an Undo of its own, yet the click counted one move for
+// the recycle and the draw together: that Undo takes no move back, or the count would
+// fall below what was played (and below nothing after a recycle right at the deal).
 UndoOutcome KlondikeGame::UndoLatest() {
-    TakeBackMove();
-    return {};
+    return {TakeBackMove() ? 1 : 0};
 }
 
 // A turned card and a refill are recorded after the move that caused them, and
 // autoplay may have slipped a move of its own in between (a waste card sent home,
 // a column card following it home and turning up the card beneath, then the refill).
 // So after either the records before are taken back in turn, until a move has gone
-// back with them, and no column is left with a face-down card on top.
-void KlondikeGame::TakeBackMove() {
+// back with them, and no column is left with a face-down card on top. Answers whether
+// what went back was a counted move: a draw that turned a card, a send home or a drag,
+// not a recycle's batch nor a click on an empty stock.
+bool KlondikeGame::TakeBackMove() {
     TCardUndo& history = Undoes();
     history.Peek();
     TCardPileView* source = history.LastSource;
-    if (source == nullptr) return;
+    if (source == nullptr) return false;
     if (source == history.LastTarget) {
         TakeBackTurnedCard();
-        TakeBackMove();
-    } else if (source == stock_) {
+        return TakeBackMove();
+    }
+    if (source == stock_) {
+        const bool turned = !history.LastCards->IsEmpty();
         history.LastCards->Flip();
         TakeBackOneRecord();
         TakeBackOneRecord();  // the batch that slid under the draw
-    } else if (source == recycle_) {
+        return turned;
+    }
+    if (source == recycle_) {
         if (history.LastTarget != waste_) --redealCount_;
         for (const CardRef& card : history.LastCards->Cards) card->FaceUp = true;
         TakeBackOneRecord();
-        TakeBackMove();
-    } else {
-        TakeBackOneRecord();
+        return TakeBackMove();
     }
+    const bool batch = source == waste_ && history.LastTarget == recycle_;
+    TakeBackOneRecord();
+    return !batch;
 }
 
 void KlondikeGame::TakeBackTurnedCard() {

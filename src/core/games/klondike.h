@@ -65,7 +65,7 @@ private:
     void RefillWaste();
     void FlipExposedCard(TCardPileView& pile);
     void UpdateStockState();
-    void TakeBackMove();
+    bool TakeBackMove();
     void TakeBackTurnedCard();
     void SetStockOffsets(float x, float y);
 

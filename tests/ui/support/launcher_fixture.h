@@ -5,11 +5,11 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "games/game_window.h"
@@ -18,6 +18,7 @@
 #include "shell/launcher/display_probe.h"
 #include "shell/launcher/solitaire_form.h"
 #include "shell/launcher/tablewise_app.h"
+#include "support/quiet_preferences.h"
 #include "support/scratch_folder.h"
 
 // The program's long-lived windows as the entry makes them, on a settings file of the
@@ -38,14 +39,7 @@ protected:
 
     // Writes the preferences (sounds and deal animation off unless given), then starts.
     TSolitaireForm& Start(std::map<std::string, std::string> preferences = {}) {
-        preferences.emplace("DoSound", "False");
-        preferences.emplace("DoAnimation", "False");
-        preferences.emplace("CardSize", "1");
-        // Written in one go: every write through the settings engine is a synced file.
-        std::ofstream file(Shell().settingsFile);
-        file << "[Preferences]\n";
-        for (const auto& [key, value] : preferences) file << key << '=' << value << '\n';
-        file.close();
+        WriteQuietPreferences(Shell().settingsFile, std::move(preferences));
         session_.reset();
         session_ = std::make_unique<TablewiseSession>();
         return *session_->launcher;
