@@ -2,6 +2,7 @@
 // file's name (bitmap reader, Qt's readers, the GraphicsMagick module for PCX and the
 // other formats Qt lacks, the GIF refusal), the rest are the file's bytes. No crash,
 // no hang, and nothing larger than the loader's own limit ever comes back.
+#include <QCoreApplication>
 #include <QString>
 #include <array>
 #include <cstdlib>
@@ -24,6 +25,13 @@ const std::filesystem::path& Folder() {
 }
 
 }  // namespace
+
+// The module loader finds the decoder relative to the program, which it learns from
+// the application object, as in the program itself.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    static QCoreApplication application(*argc, *argv);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;

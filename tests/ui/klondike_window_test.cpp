@@ -245,4 +245,19 @@ TEST_F(WindowTest, AReopenedWindowComesBackAsItWasClosed) {
     third.close();
 }
 
+// A damaged file may give the window no room; it opens at its own size instead of
+// vanishing (a height of 0 would never show again).
+TEST_F(WindowTest, APlaceWithNoRoomOpensTheWindowAtItsOwnSize) {
+    WindowPlacement flat;
+    flat.left = 100;
+    flat.top = 80;
+    flat.right = 800;
+    flat.bottom = 80 + 1;
+    ASSERT_TRUE(SavePlacement(Shell().settingsFile, "Klondike", flat));
+    GameWindow& window = Open("Klondike", CZ_LARGE);
+    EXPECT_GE(window.height(), 200);
+    EXPECT_GE(window.width(), 200);
+    window.close();
+}
+
 }  // namespace

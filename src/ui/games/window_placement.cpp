@@ -17,6 +17,8 @@ namespace {
 constexpr int kShowNormal = 1;
 constexpr int kShowMinimized = 2;
 constexpr int kShowMaximized = 3;
+// No window of the program is usable smaller than this on either side.
+constexpr int kLeastSide = 32;
 
 // The frame the window manager puts round the client area, as far as it is known. The
 // window manager's own announcement comes first: Qt's figure can be caught half-way
@@ -64,6 +66,9 @@ std::optional<QRect> Restore(QWidget& window, const std::filesystem::path& file,
 void FitToFrame(QWidget& window, const QRect& normalFrame, bool keepHeight) {
     QRect client = normalFrame.marginsRemoved(ExpectedFrame(window));
     if (keepHeight) client.setHeight(window.height());
+    // A damaged file may hold a place with no room for the table: the window keeps the
+    // size it opened with rather than come back too small to be seen.
+    if (client.width() < kLeastSide || client.height() < kLeastSide) client.setSize(window.size());
     client.setSize(client.size().expandedTo(window.minimumSize()).boundedTo(window.maximumSize()));
     window.setGeometry(client);
 }
