@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 namespace {
@@ -14,8 +16,6 @@ constexpr const char* kStreamName = "sound effect";
 // The server grants only part of the buffer asked for; asking twice the clip gets the
 // whole clip queued at once (they are small), so no refill is ever late.
 constexpr std::size_t kBufferPerClipByte = 2;
-// How often a playing voice looks whether it has been heard out or told to stop.
-constexpr auto kPollInterval = std::chrono::milliseconds(5);
 
 pa_sample_spec SpecOf(const TClipFormat& clip) {
     pa_sample_spec spec{};
@@ -39,8 +39,16 @@ struct TSoundOutput::TVoice {
     }
 
     ~TVoice() {
-        Stop = true;
+        RequestStop();
         Worker.join();
+    }
+
+    void RequestStop() {
+        {
+            const std::lock_guard lock(StopMutex);
+            Stop = true;
+        }
+        StopRequested.notify_all();
     }
 
     void PlayOut() {
@@ -62,9 +70,12 @@ struct TSoundOutput::TVoice {
     // The clip is queued whole; until the server has played it, a stop drops the rest.
     void WaitHeardOrStopped(pa_simple* stream) {
         const auto length = std::chrono::microseconds(pa_bytes_to_usec(Samples.size(), &Spec));
-        const auto end = std::chrono::steady_clock::now() + length;
-        while (!Stop && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(kPollInterval);
-        if (Stop)
+        bool stopped = false;
+        {
+            std::unique_lock lock(StopMutex);
+            stopped = StopRequested.wait_for(lock, length, [this] { return Stop.load(); });
+        }
+        if (stopped)
             pa_simple_flush(stream, nullptr);
         else
             pa_simple_drain(stream, nullptr);
@@ -72,6 +83,8 @@ struct TSoundOutput::TVoice {
 
     const TOverlap Overlap;
     std::atomic<bool> Stop = false;
+    std::mutex StopMutex;
+    std::condition_variable StopRequested;
     std::atomic<bool> Finished = false;
     const std::vector<char> Samples;
     const pa_sample_spec Spec;
@@ -89,8 +102,8 @@ void TSoundOutput::Play(std::vector<char> samples, const TClipFormat& clip, TOve
     // one is let finish, so quick repeats (undo after undo, a paced deal) are not clipped.
     const TVoice* draining = Latest && Latest->Overlap == TOverlap::WaitedOut ? Latest : nullptr;
     for (const auto& voice : Voices)
-        if (voice.get() != draining) voice->Stop = true;
-    // Voices that have ended are let go; a stopped one ends within a poll.
+        if (voice.get() != draining) voice->RequestStop();
+    // Voices that have ended are let go; a stopped one ends as soon as its stream is flushed.
     std::erase_if(Voices, [&](const auto& voice) { return voice->Finished && voice.get() != draining; });
     Latest = Voices.emplace_back(std::make_unique<TVoice>(std::move(samples), clip, overlap)).get();
 }
