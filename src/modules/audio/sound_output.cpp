@@ -1,77 +1,109 @@
 #include "sound_output.h"
 
-#include <QAudioDevice>
-#include <QAudioFormat>
-#include <QAudioSink>
-#include <QBuffer>
-#include <QMediaDevices>
+#include <pulse/simple.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 namespace {
 
-// The audio server grants only part of the buffer asked for; asking twice the
-// clip gets the whole clip queued at once (they are small). Otherwise the sink
-// refills from timers on this thread, and a busy or blocked thread would make
-// the sound stutter.
-constexpr qsizetype BufferPerClipByte = 2;
+constexpr const char* kClientName = "tablewise";
+constexpr const char* kStreamName = "sound effect";
+// The server grants only part of the buffer asked for; asking twice the clip gets the
+// whole clip queued at once (they are small), so no refill is ever late.
+constexpr std::size_t kBufferPerClipByte = 2;
 
-QAudioFormat FormatOf(const TClipFormat& clip) {
-    QAudioFormat format;
-    format.setSampleRate(clip.SampleRate);
-    format.setChannelCount(clip.Channels);
-    format.setSampleFormat(clip.BitsPerSample == 8 ? QAudioFormat::UInt8 : QAudioFormat::Int16);
-    return format;
+pa_sample_spec SpecOf(const TClipFormat& clip) {
+    pa_sample_spec spec{};
+    spec.format = clip.BitsPerSample == 8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE;
+    spec.rate = static_cast<std::uint32_t>(clip.SampleRate);
+    spec.channels = static_cast<std::uint8_t>(clip.Channels);
+    return spec;
 }
+
+struct SimpleStreamDeleter {
+    void operator()(pa_simple* stream) const { pa_simple_free(stream); }
+};
+using SimpleStream = std::unique_ptr<pa_simple, SimpleStreamDeleter>;
 
 }  // namespace
 
 struct TSoundOutput::TVoice {
-    TVoice(const QAudioDevice& device, const QAudioFormat& format)
-        : Device(device), Format(format), Sink(std::make_unique<QAudioSink>(device, format)) {}
-
-    ~TVoice() {
-        // A stopped sink ignores feed requests still queued for it while it is destroyed.
-        Sink->stop();
+    TVoice(std::vector<char> samples, const TClipFormat& clip, TOverlap overlap)
+        : Overlap(overlap), Samples(std::move(samples)), Spec(SpecOf(clip)) {
+        Worker = std::thread([this] { PlayOut(); });
     }
 
-    const QAudioDevice Device;
-    const QAudioFormat Format;
-    TOverlap Overlap = TOverlap::Replaceable;
-    QBuffer Source;
-    // Declared after its source so that it goes first and never reads a freed buffer.
-    std::unique_ptr<QAudioSink> Sink;
+    ~TVoice() {
+        RequestStop();
+        Worker.join();
+    }
+
+    void RequestStop() {
+        {
+            const std::lock_guard lock(StopMutex);
+            Stop = true;
+        }
+        StopRequested.notify_all();
+    }
+
+    void PlayOut() {
+        if (pa_sample_spec_valid(&Spec) && !Samples.empty()) {
+            pa_buffer_attr buffer{};
+            buffer.maxlength = static_cast<std::uint32_t>(-1);
+            buffer.tlength = static_cast<std::uint32_t>(Samples.size() * kBufferPerClipByte);
+            buffer.prebuf = static_cast<std::uint32_t>(-1);
+            buffer.minreq = static_cast<std::uint32_t>(-1);
+            buffer.fragsize = static_cast<std::uint32_t>(-1);
+            const SimpleStream stream(pa_simple_new(nullptr, kClientName, PA_STREAM_PLAYBACK, nullptr, kStreamName,
+                                                    &Spec, nullptr, &buffer, nullptr));
+            if (stream && !Stop && pa_simple_write(stream.get(), Samples.data(), Samples.size(), nullptr) == 0)
+                WaitHeardOrStopped(stream.get());
+        }
+        Finished = true;
+    }
+
+    // The clip is queued whole; until the server has played it, a stop drops the rest.
+    void WaitHeardOrStopped(pa_simple* stream) {
+        const auto length = std::chrono::microseconds(pa_bytes_to_usec(Samples.size(), &Spec));
+        bool stopped = false;
+        {
+            std::unique_lock lock(StopMutex);
+            stopped = StopRequested.wait_for(lock, length, [this] { return Stop.load(); });
+        }
+        if (stopped)
+            pa_simple_flush(stream, nullptr);
+        else
+            pa_simple_drain(stream, nullptr);
+    }
+
+    const TOverlap Overlap;
+    std::atomic<bool> Stop = false;
+    std::mutex StopMutex;
+    std::condition_variable StopRequested;
+    std::atomic<bool> Finished = false;
+    const std::vector<char> Samples;
+    const pa_sample_spec Spec;
+    // Started last, once everything it reads is in place.
+    std::thread Worker;
 };
 
 TSoundOutput::TSoundOutput() = default;
 TSoundOutput::~TSoundOutput() = default;
 
-void TSoundOutput::Play(const QByteArray& samples, const TClipFormat& clip, TOverlap overlap) {
+void TSoundOutput::Play(std::vector<char> samples, const TClipFormat& clip, TOverlap overlap) {
     // A background sound still playing is replaced by the new one. A sound the
-    // program waited out may still have some milliseconds queued in the audio
-    // server (a sink reports idle once it has handed its data over, not once it
-    // has been heard); the latest such one is let finish, so quick repeats (undo
-    // after undo, a paced deal) are not clipped.
+    // program waited out may still have some milliseconds queued in the server (the
+    // wait ends with the clip's length, not when it has been heard); the latest such
+    // one is let finish, so quick repeats (undo after undo, a paced deal) are not clipped.
     const TVoice* draining = Latest && Latest->Overlap == TOverlap::WaitedOut ? Latest : nullptr;
     for (const auto& voice : Voices)
-        if (voice.get() != draining) voice->Sink->stop();
-    Latest = nullptr;
-
-    // Asked every time, so a headset plugged in mid-game is used from the next sound on.
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    const QAudioFormat format = FormatOf(clip);
-    if (device.isNull() || !device.isFormatSupported(format)) return;
-
-    const auto reusable = std::find_if(Voices.begin(), Voices.end(), [&](const auto& voice) {
-        return voice.get() != draining && voice->Device == device && voice->Format == format;
-    });
-    TVoice& voice = reusable != Voices.end() ? **reusable
-                                             : *Voices.emplace_back(std::make_unique<TVoice>(device, format));
-    voice.Overlap = overlap;
-    voice.Source.close();
-    voice.Source.setData(samples);
-    voice.Source.open(QIODevice::ReadOnly);
-    voice.Sink->setBufferSize(samples.size() * BufferPerClipByte);
-    voice.Sink->start(&voice.Source);
-    Latest = &voice;
+        if (voice.get() != draining) voice->RequestStop();
+    // Voices that have ended are let go; a stopped one ends as soon as its stream is flushed.
+    std::erase_if(Voices, [&](const auto& voice) { return voice->Finished && voice.get() != draining; });
+    Latest = Voices.emplace_back(std::make_unique<TVoice>(std::move(samples), clip, overlap)).get();
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QByteArray>
 #include <memory>
 #include <vector>
 
@@ -11,9 +10,10 @@ struct TClipFormat {
     int BitsPerSample = 0;  // 8 (unsigned) or 16 (signed)
 };
 
-// The audio device end of the sound effects. Creating one touches no audio
-// system; the first Play connects to it. Without an output device every Play is
-// silently nothing.
+// The audio device end of the sound effects, a stream on the sound server for each
+// sound. Creating one touches no audio system; every Play connects anew, so the
+// server's default output at that moment is used (a headset plugged in mid-game
+// plays the next sound). Without a sound server every Play is silently nothing.
 class TSoundOutput {
 public:
     enum class TOverlap {
@@ -22,18 +22,19 @@ public:
     };
 
     TSoundOutput();
+    // Stops every sound and waits for their streams to close.
     ~TSoundOutput();
     TSoundOutput(const TSoundOutput&) = delete;
     TSoundOutput& operator=(const TSoundOutput&) = delete;
 
-    void Play(const QByteArray& samples, const TClipFormat& format, TOverlap overlap);
+    void Play(std::vector<char> samples, const TClipFormat& format, TOverlap overlap);
 
 private:
     struct TVoice;
 
-    // Sinks are kept and restarted rather than destroyed after each sound: Qt
-    // 6.4's PulseAudio sink runs a nested event loop in its destructor and can
-    // abort there on a feed request still queued for its closed stream.
+    // Each sound plays on a thread of its own, which connects, queues the whole
+    // clip and waits for it to be heard, or drops it when told to stop; the
+    // program's thread never waits on the server.
     std::vector<std::unique_ptr<TVoice>> Voices;
     TVoice* Latest = nullptr;
 };

@@ -3,13 +3,17 @@
 #include <QPainter>
 #include <algorithm>
 #include <future>
+#include <utility>
 
 namespace {
 
 // Every pixel of the key colour becomes fully transparent; alpha is ignored when
 // comparing, as the key is an opaque colour.
-QImage KeyOut(const QImage& source, const QColor& key) {
-    QImage keyed = source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+QImage KeyOut(QImage keyed, const QColor& key) {
+    // An RGB32 picture (the cards are drawn on one) already holds every pixel as an
+    // opaque premultiplied one, 0xffRRGGBB: it is read as such, not converted.
+    if (keyed.format() != QImage::Format_RGB32 || !keyed.reinterpretAsFormat(QImage::Format_ARGB32_Premultiplied))
+        keyed = keyed.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const QRgb keyRgb = key.rgb() & RGB_MASK;
     for (int y = 0; y < keyed.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(keyed.scanLine(y));
@@ -29,7 +33,7 @@ QPixmap ImageList::Prepare(QImage image, const std::optional<QColor>& maskColor)
 }
 
 QImage ImageList::Fitted(QImage image, const std::optional<QColor>& maskColor) const {
-    if (maskColor) image = KeyOut(image, *maskColor);
+    if (maskColor) image = KeyOut(std::move(image), *maskColor);
     // A picture of another size is fitted to the list, as pictures in a list all share one size.
     const qreal ratio = image.devicePixelRatio();
     const QSize wanted(qRound(logicalSize_.width() * ratio), qRound(logicalSize_.height() * ratio));

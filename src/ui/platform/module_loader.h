@@ -3,7 +3,7 @@
 #include <QFunctionPointer>
 
 // Heavy libraries that only some moments need (the picture decoder, the audio
-// output) live in modules of their own, loaded the first time they are wanted, so
+// output, the statistics charts) live in modules of their own, loaded the first time they are wanted, so
 // that start-up neither maps nor initialises them.
 //
 // Modules are found relative to the program, never through a path fixed at build
@@ -20,6 +20,8 @@ struct ModuleUse {
 inline constexpr ModuleUse kAudioModule{"tablewise_audio", "the audio output", "the games play without sound"};
 inline constexpr ModuleUse kMagickModule{"tablewise_magick", "the picture decoder",
                                          "PCX and other uncommon picture formats are refused"};
+inline constexpr ModuleUse kChartsModule{"tablewise_charts", "the statistics charts",
+                                         "the statistics show their numbers without charts"};
 
 // Resolves `symbol` in `module`, loading the module on first use; null when the
 // module or the symbol cannot be found. A module that cannot be loaded is reported

@@ -1,23 +1,19 @@
 #pragma once
 
-#include <QColor>
 #include <QRect>
 #include <QString>
 #include <vector>
 
+#include "shell/statistics/chart_entry.h"
+#include "shell/statistics/percent_text.h"
+
 class QChartView;
 class QWidget;
 
-// The two charts of the statistics dialog. Each is a plain chart view that the
-// dialog fills with the numbers it read; the look (fonts, colours, margins) is
-// decided here so the dialog only deals with data.
-
-// One slice of the won/lost pie or one bar of the streak chart.
-struct ChartEntry {
-    QString name;
-    int value = 0;
-    QColor color;
-};
+// The two charts of the statistics dialog. Qt Charts lives in a module of its own,
+// loaded by the first chart made, so that start-up neither maps nor initialises it.
+// Without the module no chart is made: the makers give null, and the dialog shows
+// its numbers without the pictures.
 
 // Both charts are made at their place in the parent; the legend areas are in
 // the chart's own coordinates.
@@ -39,7 +35,5 @@ QChartView* MakeBarChartView(QWidget* parent, const QRect& place, const QString&
 // Replaces the bars, the first one at the top.
 void ShowBars(QChartView& view, const std::vector<ChartEntry>& bars);
 
-// A share in percent as "##0.#" then " %": at least one integer digit, one
-// decimal only when it is not zero, halves rounded away from zero, with the
-// locale's decimal point. 100 / 3 gives "33.3 %", 50 gives "50 %".
-QString PercentText(double percent);
+// The chart as the widget it is, for laying controls over it.
+QWidget* ChartWidget(QChartView* view);

@@ -1,7 +1,7 @@
 #include "shell/statistics/statistics_dialog.h"
 
+#include <QAbstractScrollArea>
 #include <QAction>
-#include <QChartView>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QFrame>
@@ -114,9 +114,25 @@ QLineEdit* AddField(QWidget* parent, const char* name, const char* caption, cons
 }
 
 // A right click anywhere on a chart opens the dialog's own popup menu.
-void DeferContextMenu(QChartView& chart) {
+void DeferContextMenu(QWidget& chart) {
     chart.setContextMenuPolicy(Qt::NoContextMenu);
-    chart.viewport()->setContextMenuPolicy(Qt::NoContextMenu);
+    if (auto* view = qobject_cast<QAbstractScrollArea*>(&chart))
+        view->viewport()->setContextMenuPolicy(Qt::NoContextMenu);
+}
+
+// The chart, or without the charts module an empty panel in its place, so that the
+// controls laid over the chart still show.
+QWidget* ChartPanel(QChartView* chart, QWidget* parent, const QRect& place, const char* name) {
+    QWidget* panel = chart ? ChartWidget(chart) : new QWidget(parent);
+    if (!chart) {
+        panel->setGeometry(place);
+        // It covers the placeholder texts as the chart would: there are numbers to show.
+        panel->setAutoFillBackground(true);
+    }
+    panel->setObjectName(QString::fromLatin1(name));
+    panel->hide();
+    DeferContextMenu(*panel);
+    return panel;
 }
 
 QPointer<TStatisticsDlg>& TheDialog() {
@@ -197,21 +213,17 @@ void TStatisticsDlg::BuildButtonsAndMenu() {
 // hidden until there is something to show.
 void TStatisticsDlg::BuildCharts() {
     gamesWonChart_ = MakePieChartView(this, kGamesWonRect, kGamesWonLegendRect);
-    gamesWonChart_->setObjectName(QStringLiteral("GamesWonChart"));
-    gamesWonChart_->hide();
-    DeferContextMenu(*gamesWonChart_);
-    totalAttemptsField_ = AddField(gamesWonChart_, "TotalAttemptsField",
+    gamesWonPanel_ = ChartPanel(gamesWonChart_, this, kGamesWonRect, "GamesWonChart");
+    totalAttemptsField_ = AddField(gamesWonPanel_, "TotalAttemptsField",
                                    "Total # of Games \r\nAttempted:", kInitialAttempts,
                                    kAttemptsLabelRect, kAttemptsFieldRect);
     avgScoreField_ =
-        AddField(gamesWonChart_, "AvgScoreField", "Average Score of \r\nGames Lost:", kNotAvailable,
+        AddField(gamesWonPanel_, "AvgScoreField", "Average Score of \r\nGames Lost:", kNotAvailable,
                  kAvgScoreLabelRect, kAvgScoreFieldRect);
 
     streakChart_ =
         MakeBarChartView(this, kStreakRect, QStringLiteral("Winning Streaks"), kStreakLegendRect);
-    streakChart_->setObjectName(QStringLiteral("StreakChart"));
-    streakChart_->hide();
-    DeferContextMenu(*streakChart_);
+    streakPanel_ = ChartPanel(streakChart_, this, kStreakRect, "StreakChart");
 }
 
 void TStatisticsDlg::SelectGame(int index) {
@@ -239,7 +251,7 @@ void TStatisticsDlg::GameSelectBoxChange(int index) {
 }
 
 void TStatisticsDlg::ShowStatistics() {
-    if (!gamesWonChart_) BuildCharts();
+    if (!gamesWonPanel_) BuildCharts();
     TProfile profile(section_, Shell().settingsFile);
     ShowWinLoss(profile);
     ShowStreaks(profile);
@@ -248,7 +260,7 @@ void TStatisticsDlg::ShowStatistics() {
 void TStatisticsDlg::ShowWinLoss(TProfile& profile) {
     const auto attempted = profile.ReadText(kGamesAttemptedKey);
     if (!attempted) {
-        gamesWonChart_->hide();
+        gamesWonPanel_->hide();
         return;
     }
     totalAttemptsField_->setText(QString::fromStdString(*attempted));
@@ -258,11 +270,9 @@ void TStatisticsDlg::ShowWinLoss(TProfile& profile) {
     const int lost = GamesLost(IntegerFromText(*attempted), won);
     const ChartEntry wonSlice{QStringLiteral("Games Won"), won, kGreen};
     const ChartEntry lostSlice{QStringLiteral("Games Lost"), lost, kMaroon};
-    if (lost == 0)
-        ShowPieSlices(*gamesWonChart_, {lostSlice, wonSlice});
-    else
-        ShowPieSlices(*gamesWonChart_, {wonSlice, lostSlice});
-    gamesWonChart_->show();
+    if (gamesWonChart_)
+        ShowPieSlices(*gamesWonChart_, lost == 0 ? std::vector{lostSlice, wonSlice} : std::vector{wonSlice, lostSlice});
+    gamesWonPanel_->show();
 
     const auto average = profile.ReadText(kAvgScoreKey);
     avgScoreField_->setText(average ? QString::fromStdString(*average) : kNotAvailable);
@@ -272,7 +282,7 @@ void TStatisticsDlg::ShowWinLoss(TProfile& profile) {
 void TStatisticsDlg::ShowStreaks(TProfile& profile) {
     const auto longest = profile.ReadInteger(kLongestStreakKey);
     if (!longest) {
-        streakChart_->hide();
+        streakPanel_->hide();
         return;
     }
     std::vector<ChartEntry> bars;
@@ -287,8 +297,8 @@ void TStatisticsDlg::ShowStreaks(TProfile& profile) {
              kMaroon});
     const int current = profile.ReadInteger(kCurrentStreakKey).value_or(0);
     if (current > 0) bars.push_back({QStringLiteral("Current Streak"), current, kGreen});
-    ShowBars(*streakChart_, bars);
-    streakChart_->show();
+    if (streakChart_) ShowBars(*streakChart_, bars);
+    streakPanel_->show();
 }
 
 void TStatisticsDlg::ClearWinLossClick() {

@@ -65,8 +65,11 @@ class TStatisticsDlg : public QDialog {
     QComboBox* gameSelectBox_ = nullptr;
     QLabel* label1_ = nullptr;
     QLabel* label2_ = nullptr;
+    // Null without the charts module; the panels are then plain widgets in their place.
     QChartView* gamesWonChart_ = nullptr;
     QChartView* streakChart_ = nullptr;
+    QWidget* gamesWonPanel_ = nullptr;
+    QWidget* streakPanel_ = nullptr;
     QLineEdit* totalAttemptsField_ = nullptr;
     QLineEdit* avgScoreField_ = nullptr;
     QMenu* popupMenu1_ = nullptr;
