@@ -42,7 +42,7 @@ const solver::Limits kDealLimits{20'000, 3s};
 }
 
 // FreeCell, every foundation built to the Jack and the last eight cards on the table,
-// laid out so that the Queens must go home before the Kings above them can.
+// stacked so that they can go home only in an order the search has to find.
 void LayLastEight(FreeCellGame& game) {
     ClearTable(game);
     BuildFoundations(game, {CV_JACK, CV_JACK, CV_JACK, CV_JACK});
@@ -160,7 +160,6 @@ protected:
 TEST_P(SolverEveryGameTest, AWinnableVerdictOnASeededDealWinsItAgainOnAFreshWindow) {
     auto game = Deal();
     const solver::Result result = solver::Solve(*game, kDealLimits);
-    RecordProperty("verdict", static_cast<int>(result.verdict));
     if (result.verdict != solver::Verdict::Winnable) {
         EXPECT_TRUE(result.moves.empty());
         return;
