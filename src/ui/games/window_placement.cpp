@@ -109,7 +109,7 @@ bool Keeper::eventFilter(QObject*, QEvent* event) {
             waitForBorders_ = pendingFrame_ && window_.isMaximized();
         }
         break;
-    case QEvent::Paint:
+    // Not paints: they come with every drag, and the framing is announced anyway.
     case QEvent::Move:
     case QEvent::Resize:
         if (pendingFrame_ || !normalFrame_) QTimer::singleShot(0, this, [this] { FrameKnown(false); });

@@ -11,7 +11,7 @@
 
 namespace {
 
-// Window-manager hints by their standard names (the freedesktop window-manager spec).
+// Window-manager hints by the names every X11 window manager knows them by.
 constexpr char kStateAtomName[] = "_NET_WM_STATE";
 constexpr char kSkipTaskbarAtomName[] = "_NET_WM_STATE_SKIP_TASKBAR";
 constexpr uint32_t kStateRemove = 0;
