@@ -1,64 +1,56 @@
 #include "solver/position_key.h"
 
-#include "games/forty_thieves.h"
-#include "games/klondike.h"
-#include "games/montana.h"
-#include "games/pyramid.h"
-#include "games/queen_italy.h"
+#include <algorithm>
+#include <map>
+#include <vector>
 
 namespace solver {
 namespace {
 
-constexpr char kPileEnd = '|';
+// A card is one byte below kPileEnd: its place in the deck, plus kFaceUp when it shows.
+constexpr char kFaceUp = 64;
+constexpr char kPileEnd = 127;
+// A view's flags open its pile, in a byte of their own range.
+constexpr unsigned char kFlagsBase = 128;
 constexpr char kStateStart = '#';
 
-void AppendCard(std::string& key, const TCard& card) {
-    // Suit and value fit in one byte each; the face rides on the suit's high bit.
-    key += static_cast<char>(card.Suit | (card.FaceUp ? 0x40 : 0));
-    key += static_cast<char>(card.Value);
-}
+char CardByte(const TCard& card) { return static_cast<char>(card.FaceIndex() + (card.FaceUp ? kFaceUp : 0)); }
 
-void AppendNumber(std::string& key, int number) {
-    key += std::to_string(number);
-    key += ',';
-}
-
-// The counters beside the piles. A game missing here would let two positions that
-// play differently share a key, and an exhausted search would lie.
-void AppendGameState(std::string& key, const SolitaireGame& game) {
-    key += kStateStart;
-    if (const auto* klondike = dynamic_cast<const KlondikeGame*>(&game)) {
-        AppendNumber(key, klondike->RedealCount());
-    } else if (const auto* pyramid = dynamic_cast<const PyramidGame*>(&game)) {
-        AppendNumber(key, pyramid->Pass());
-    } else if (const auto* montana = dynamic_cast<const MontanaGame*>(&game)) {
-        AppendNumber(key, montana->ShuffleCount());
-    } else if (const auto* queen = dynamic_cast<const QueenItalyGame*>(&game)) {
-        AppendNumber(key, queen->BaseChosen());
-        AppendNumber(key, queen->BaseValue());
-        AppendNumber(key, queen->Redealt());
-    } else if (const auto* thieves = dynamic_cast<const FortyThievesGame*>(&game)) {
-        // With two decks, which of two equal cards is a column's base is not on the table.
-        for (std::size_t column = 0; column < thieves->Columns().size(); ++column) {
-            const CardRef base = thieves->BaseCard(static_cast<int>(column) + 1);
-            int at = -1;
-            const auto& cards = thieves->Columns()[column]->Pile.Cards;
-            for (std::size_t i = 0; i < cards.size(); ++i)
-                if (cards[i] == base) at = static_cast<int>(i);
-            AppendNumber(key, at);
-        }
+std::string PileText(const SolitaireGame& game, const TCardPileView& view) {
+    std::string text;
+    text.reserve(view.Pile.Cards.size() + 2);
+    const int flags = static_cast<int>(view.State) | (view.AllowDrag ? 4 : 0) | (view.Visible ? 8 : 0);
+    text += static_cast<char>(kFlagsBase + flags);
+    if (game.OnlyTopCardPlays(view)) {
+        text += std::to_string(view.Pile.GetCardCount());
+        if (const CardRef top = view.Pile.Top()) text += CardByte(*top);
+    } else {
+        for (const CardRef& card : view.Pile.Cards) text += CardByte(*card);
     }
+    text += kPileEnd;
+    return text;
 }
 
 }  // namespace
 
 std::string PositionKey(const SolitaireGame& game) {
     std::string key;
+    std::map<PileRole, std::vector<std::string>> interchangeable;
     for (const auto& view : game.Views()) {
-        for (const CardRef& card : view->Pile.Cards) AppendCard(key, *card);
-        key += kPileEnd;
+        if (game.Interchangeable(view->Role))
+            interchangeable[view->Role].push_back(PileText(game, *view));
+        else
+            key += PileText(game, *view);
     }
-    AppendGameState(key, game);
+    for (auto& [role, piles] : interchangeable) {
+        std::sort(piles.begin(), piles.end());
+        for (const std::string& pile : piles) key += pile;
+    }
+    key += kStateStart;
+    for (int number : game.RuleState()) {
+        key += std::to_string(number);
+        key += ',';
+    }
     return key;
 }
 

@@ -6,6 +6,7 @@
 
 #include "solver/play_move.h"
 #include "solver/position_key.h"
+#include "solver/progress.h"
 
 namespace solver {
 namespace {
@@ -20,17 +21,16 @@ int IndexOf(const SolitaireGame& game, const TCardPileView* view) {
     return -1;
 }
 
-// Cards sent home first: the cheapest way to a win, and never a way to lose one.
-std::vector<GameMove> Ordered(std::vector<GameMove> moves) {
-    std::stable_partition(moves.begin(), moves.end(), [](const GameMove& move) {
-        return move.destination && move.destination->Role == PileRole::Foundation;
-    });
-    return moves;
-}
+bool GoesHome(const GameMove& move) { return move.destination && move.destination->Role == PileRole::Foundation; }
+
+struct Candidate {
+    GameMove move;
+    int progress = 0;
+};
 
 struct Frame {
     std::string key;
-    std::vector<GameMove> moves;
+    std::vector<Candidate> candidates;
     std::size_t next = 0;
     // The history's length in the position before the move that led here.
     int recordsBefore = 0;
@@ -39,8 +39,7 @@ struct Frame {
 class Search {
 public:
     Search(SolitaireGame& game, const Limits& limits, const std::atomic<bool>* cancel)
-        : game_(game), limits_(limits), cancel_(cancel), start_(Clock::now()),
-          fromDeal_(game.History().IsEmpty() && game.MoveCount() == 0) {}
+        : game_(game), limits_(limits), cancel_(cancel), start_(Clock::now()), root_(game.Position()) {}
 
     Result Run() {
         Result result;
@@ -49,12 +48,13 @@ public:
             return result;
         }
         std::vector<Frame> stack;
-        stack.push_back({solver::PositionKey(game_), Ordered(game_.LegalMoves()), 0, 0});
+        stack.push_back({solver::PositionKey(game_), {}, 0, 0});
         seen_.insert(stack.back().key);
+        if (!Expand(stack.back())) return Finish(result);
         while (!stack.empty()) {
             if (OutOfBounds()) return Cut(result);
             Frame& top = stack.back();
-            if (top.next == top.moves.size()) {
+            if (top.next == top.candidates.size()) {
                 const int recordsBefore = top.recordsBefore;
                 stack.pop_back();
                 if (stack.empty()) break;
@@ -62,33 +62,70 @@ public:
                 if (!StepBack(stack.back().key, recordsBefore)) return Cut(result);
                 continue;
             }
-            const GameMove move = top.moves[top.next++];
-            const Step step = StepOf(game_, move);
+            const GameMove move = top.candidates[top.next++].move;
             const int recordsBefore = game_.History().RecordCount();
             const bool played = PlayMove(game_, move);
-            if (played && game_.Won()) {
-                line_.push_back(step);
-                result.verdict = Verdict::Winnable;
-                result.moves = line_;
-                return Counted(result);
-            }
             std::string key = solver::PositionKey(game_);
             if (!played || !seen_.insert(key).second) {
                 if (!StepBack(top.key, recordsBefore)) return Cut(result);
                 continue;
             }
-            line_.push_back(step);
-            stack.push_back({std::move(key), Ordered(game_.LegalMoves()), 0, recordsBefore});
+            line_.push_back(StepOf(game_, move));
+            stack.push_back({std::move(key), {}, 0, recordsBefore});
+            if (!Expand(stack.back())) return Finish(result);
         }
-        result.verdict = Verdict::Unwinnable;
+        result.verdict = rootChance_ ? Verdict::Unknown : Verdict::Unwinnable;
         return Counted(result);
     }
 
 private:
+    // Lists the moves of the position on top, each tried once to see the progress it
+    // makes; false when one of them wins, with the game left won and the line complete.
+    bool Expand(Frame& frame) {
+        std::vector<GameMove> moves = game_.LegalMoves();
+        std::stable_partition(moves.begin(), moves.end(), GoesHome);
+        for (const GameMove& move : moves) {
+            const int recordsBefore = game_.History().RecordCount();
+            const Step step = StepOf(game_, move);
+            if (!PlayMove(game_, move)) {
+                if (StepBack(frame.key, recordsBefore)) continue;
+                broken_ = true;
+                return true;
+            }
+            if (game_.Won()) {
+                line_.push_back(step);
+                return false;
+            }
+            const bool fresh = !seen_.contains(solver::PositionKey(game_));
+            const int progress = Progress(game_);
+            if (!StepBack(frame.key, recordsBefore)) {
+                broken_ = true;
+                return true;
+            }
+            if (fresh) frame.candidates.push_back({move, progress});
+        }
+        std::stable_sort(frame.candidates.begin(), frame.candidates.end(),
+                         [](const Candidate& a, const Candidate& b) { return a.progress > b.progress; });
+        return true;
+    }
+
     bool OutOfBounds() const {
+        if (broken_) return true;
         if (cancel_ && cancel_->load(std::memory_order_relaxed)) return true;
         if (static_cast<std::int64_t>(seen_.size()) >= limits_.maxPositions) return true;
         return Clock::now() - start_ >= limits_.maxTime;
+    }
+
+    // A win found: the line is played once more from the starting position, and only a
+    // game won at its end makes the verdict.
+    Result Finish(Result& result) {
+        game_.SetPosition(root_);
+        for (const Step& step : line_)
+            if (!PlayMove(game_, MoveOf(game_, step))) return Cut(result);
+        if (!game_.Won()) return Cut(result);
+        result.verdict = Verdict::Winnable;
+        result.moves = line_;
+        return Counted(result);
     }
 
     Result Counted(Result& result) const {
@@ -99,12 +136,13 @@ private:
 
     Result Cut(Result& result) const {
         result.verdict = Verdict::Unknown;
+        result.moves.clear();
         return Counted(result);
     }
 
     // Back to the position keyed `parent`, whose history was `recordsBefore` long: Undo
     // until the history is that long again, and when that does not give the position
-    // back exactly, the line replayed from the deal.
+    // back exactly, the starting position laid out again and the line replayed.
     bool StepBack(const std::string& parent, int recordsBefore) {
         while (game_.History().RecordCount() > recordsBefore) {
             const int records = game_.History().RecordCount();
@@ -113,8 +151,7 @@ private:
         }
         if (solver::PositionKey(game_) == parent) return true;
         ++replays_;
-        if (!fromDeal_) return false;
-        game_.Restart();
+        game_.SetPosition(root_);
         for (const Step& step : line_)
             if (!PlayMove(game_, MoveOf(game_, step))) return false;
         return solver::PositionKey(game_) == parent;
@@ -124,10 +161,12 @@ private:
     const Limits limits_;
     const std::atomic<bool>* cancel_;
     const Clock::time_point start_;
-    const bool fromDeal_;
+    const TablePosition root_;
+    const bool rootChance_ = game_.ChanceLeft();
     std::unordered_set<std::string> seen_;
     std::vector<Step> line_;
     int replays_ = 0;
+    bool broken_ = false;
 };
 
 }  // namespace

@@ -10,14 +10,15 @@
 // One search for every game, over the moves the game itself lists. The solver plays
 // on the game it is given, through the same press, drag and click the mouse makes,
 // and steps back with the game's own Undo; a take-back that does not return the exact
-// position (a step Undo cannot reach) is repaired by replaying the line from the deal,
-// which is possible only when the search started there. Positions are keyed by every
-// pile's cards with their faces plus the few counters a game keeps beside its piles
-// (see position_key.h), so that a position seen once is never searched again.
+// position (a step Undo cannot reach) is repaired by laying out the starting position
+// again and replaying the line. The search goes depth first, the moves of each position
+// tried in the order of the progress they make (progress.h); positions are keyed with
+// interchangeable piles unordered (position_key.h), so that a position seen once, in
+// any arrangement of its free cells or columns, is never searched again.
 //
-// Verdicts are honest: Winnable only with the moves that win, Unwinnable only when
-// every reachable position was searched, Unknown when a limit or a cancel cut it short
-// or a position could not be restored exactly.
+// Verdicts are honest: Winnable only with the moves that win, replayed from the start
+// once more before the answer; Unwinnable only when every reachable position was
+// searched and no chance step is left; Unknown when a limit or a cancel cut it short.
 namespace solver {
 
 enum class Verdict { Winnable, Unwinnable, Unknown };
