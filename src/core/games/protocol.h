@@ -120,6 +120,12 @@ public:
     // From here on the game neither reads nor writes the settings file: a window the
     // player never sees (the solver's) records no games and changes no options.
     void KeepOffTheRecord() { settingsFile_.clear(); }
+    // Where this deal's game is recorded: the game's own section, or one kept apart for
+    // deals that were dealt as proven winnable.
+    const std::string& StatisticsSection() const {
+        return statisticsSection_.empty() ? constants_.settingsSection : statisticsSection_;
+    }
+    void SetStatisticsSection(std::string section) { statisticsSection_ = std::move(section); }
 
     // The numbers a game keeps beside its piles that change what may be played next
     // (passes through the stock, a chosen base, which card is a column's base).
@@ -257,6 +263,7 @@ private:
     MenuTable menu_;
     GameHost& host_;
     std::filesystem::path settingsFile_;
+    std::string statisticsSection_;
     std::vector<std::unique_ptr<TCardPileView>> views_;
     TCardPile dealtDeck_;
     TCardUndo history_;

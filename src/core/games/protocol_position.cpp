@@ -25,7 +25,8 @@ TablePosition SolitaireGame::Position() const {
         saved.yOffset = view->YOffset;
     }
     position.playState = PlayState();
-    for (const CardRef& card : dealtDeck_.Cards) position.dealtDeck.push_back(CardOf(*card));
+    // The dealt deck shares its cards with the table; it is kept by suit and value only.
+    for (const CardRef& card : dealtDeck_.Cards) position.dealtDeck.push_back({card->Suit, card->Value, false});
     position.moveCount = moveCount_;
     return position;
 }
