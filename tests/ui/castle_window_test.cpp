@@ -60,7 +60,7 @@ TEST_F(WindowTest, CastleMenuInOrderWithCaptionsAndShortcuts) {
         captions << (action->isSeparator() ? "-" : action->text() + "|" + action->shortcut().toString());
     EXPECT_EQ(captions, (QStringList{"&Undo|Ctrl+Z", "-", "&Autoplay|Ctrl+A", "-", "&New Game|Ctrl+N",
                                      "&Restart|Ctrl+R", "&Preferences...|Ctrl+P", "Rul&es...|F1",
-                                     "&Statistics...|Ctrl+S"}));
+                                     "&Statistics...|Ctrl+S"} + kSolverMenuLines));
     EXPECT_FALSE(window.Action("Undo1")->isEnabled());
     EXPECT_FALSE(window.Action("Autoplay1")->isChecked());
 }

@@ -79,14 +79,14 @@ TEST_F(WindowTest, FortyThievesMenusListTheirItemsInOrder) {
     EXPECT_EQ(MenuLines(forty),
               (QStringList{"&Undo|Ctrl+Z", "-", "&Autoplay|Ctrl+A", "-", "&New Game|Ctrl+N",
                            "&Restart|Ctrl+R", "Pee&k...|F2", "&Preferences...|Ctrl+P",
-                           "Rul&es...|F1", "S&tatistics...|Ctrl+S"}));
+                           "Rul&es...|F1", "S&tatistics...|Ctrl+S"} + kSolverMenuLines));
     EXPECT_FALSE(forty.Action("Undo1")->isEnabled());
     forty.close();
     GameWindow& indian = Open("Indian Patience", CZ_SMALL);
     EXPECT_EQ(MenuLines(indian),
               (QStringList{"&Undo|Ctrl+Z", "-", "&Autoplay|Ctrl+A", "-", "&New Game|Ctrl+N",
                            "&Restart|Ctrl+R", "&Preferences...|Ctrl+P", "Rul&es...|F1",
-                           "&Statistics...|Ctrl+S"}));
+                           "&Statistics...|Ctrl+S"} + kSolverMenuLines));
 }
 
 // The popup menu opened by the right button, closed again as soon as it shows.

@@ -83,7 +83,7 @@ TEST_F(WindowTest, FreeCellMenuRestartsWithRedeal) {
     EXPECT_EQ(captions,
               (QStringList{"&Undo|Ctrl+Z", "-", "&Autoplay|Ctrl+A", "-", "&New Game|Ctrl+N",
                            "&Restart|Ctrl+R", "&Preferences...|Ctrl+P", "Rul&es...|F1",
-                           "&Statistics...|Ctrl+S"}));
+                           "&Statistics...|Ctrl+S"} + kSolverMenuLines));
     ASSERT_NE(window.Action("Redeal1"), nullptr);
     EXPECT_FALSE(window.Action("Undo1")->isEnabled());
 }

@@ -46,7 +46,7 @@ TEST_F(WindowTest, GolfMenuHasTheKingOptionAndNoAutoplay) {
         captions << (action->isSeparator() ? "-" : action->text() + "|" + action->shortcut().toString());
     EXPECT_EQ(captions, (QStringList{"&Undo|Ctrl+Z", "-", "&King Stops Sequence|", "-", "&New Game|Ctrl+N",
                                      "&Restart|Ctrl+R", "&Preferences...|Ctrl+P", "Rul&es...|F1",
-                                     "&Statistics...|Ctrl+S"}));
+                                     "&Statistics...|Ctrl+S"} + kSolverMenuLines));
     QAction* kingStops = window.Action("KingStopsSequence1");
     EXPECT_TRUE(kingStops->isCheckable());
     EXPECT_TRUE(kingStops->isChecked());

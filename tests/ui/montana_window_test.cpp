@@ -46,7 +46,7 @@ TEST_F(WindowTest, MontanaMenuHasShuffleRemainingAndNoAutoplay) {
     EXPECT_EQ(captions,
               (QStringList{"&Undo|Ctrl+Z", "-", "S&huffle Remaining|F2", "-", "&New Game|Ctrl+N",
                            "&Restart|Ctrl+R", "&Preferences...|Ctrl+P", "Rul&es...|F1",
-                           "&Statistics...|Ctrl+S"}));
+                           "&Statistics...|Ctrl+S"} + kSolverMenuLines));
     EXPECT_FALSE(window.Action("Undo1")->isEnabled());
     EXPECT_TRUE(window.Action("Shuffle1")->isEnabled());
     EXPECT_EQ(window.Action("Autoplay1"), nullptr);

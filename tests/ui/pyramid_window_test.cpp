@@ -122,7 +122,7 @@ TEST_F(WindowTest, PyramidMenuHasNoAutoplay) {
                                            : action->text() + "|" + action->shortcut().toString());
     EXPECT_EQ(captions,
               (QStringList{"&Undo|Ctrl+Z", "-", "&New Game|Ctrl+N", "&Restart|Ctrl+R",
-                           "&Preferences...|Ctrl+P", "Rul&es...|F1", "&Statistics...|Ctrl+S"}));
+                           "&Preferences...|Ctrl+P", "Rul&es...|F1", "&Statistics...|Ctrl+S"} + kSolverMenuLines));
     EXPECT_FALSE(window.Action("Undo1")->isEnabled());
 }
 

@@ -54,7 +54,7 @@ TEST_F(WindowTest, SpiderMenuCarriesTheSameSuitOptionInItsPlace) {
     EXPECT_EQ(captions,
               (QStringList{"&Undo|Ctrl+Z", "-", "Same Suit &Moves|", "-", "&New Game|Ctrl+N",
                            "&Restart|Ctrl+R", "&Preferences...|Ctrl+P", "Rul&es...|F1",
-                           "&Statistics...|Ctrl+S"}));
+                           "&Statistics...|Ctrl+S"} + kSolverMenuLines));
     ASSERT_NE(window.Action("Redeal1"), nullptr);
     EXPECT_FALSE(window.Action("Undo1")->isEnabled());
     QAction& sameSuit = *window.Action("SameSuitBuilds1");

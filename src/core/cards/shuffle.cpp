@@ -11,9 +11,11 @@ constexpr std::uint32_t kIncrement = 1u;
 constexpr int kDrawShift = 16;
 constexpr int kDrawMask = 32767;
 
-std::uint32_t state = 0;
-std::uint32_t dealCounter = 0;
-std::optional<std::uint32_t> fixedNextSeed;
+// Each thread deals from a generator of its own, so that the solver's thread trying
+// deals never takes a seed fixed for the player's next one.
+thread_local std::uint32_t state = 0;
+thread_local std::uint32_t dealCounter = 0;
+thread_local std::optional<std::uint32_t> fixedNextSeed;
 
 }  // namespace
 

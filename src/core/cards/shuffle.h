@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-// The process-wide shuffle generator: state = state * 22695477 + 1 (mod 2^32),
+// The shuffle generator, one per thread: state = state * 22695477 + 1 (mod 2^32),
 // each draw yields bits 16..30 of the new state (0..32767).
 namespace shuffle {
 

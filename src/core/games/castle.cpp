@@ -161,3 +161,8 @@ int CastleGame::ComputeScore() const { return rules::CardCount(foundations_); }
 // --- options ---
 
 // Only Autoplay, which the base reads and writes.
+
+// Every row takes any card when empty, and each foundation grows from its own Ace.
+bool CastleGame::Interchangeable(PileRole role) const {
+    return role == PileRole::Tableau || role == PileRole::Foundation;
+}

@@ -13,6 +13,7 @@ public:
     const std::vector<TCardPileView*>& Rows() const { return rows_; }
     const std::vector<TCardPileView*>& Foundations() const { return foundations_; }
     TCardPileView& DeckView() const { return *deck_; }
+    bool Interchangeable(PileRole role) const override;
 
 protected:
     void Deal(bool replay, bool quiet) override;

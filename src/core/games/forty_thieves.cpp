@@ -315,3 +315,24 @@ void FortyThievesGame::GameCommand(const std::string& itemName) {
     if (itemName == "NewDeal1") NewGame();
     if (itemName == "Peek1") Peek();
 }
+
+// --- what a solver needs beside the piles ---
+
+// With two decks, which of two equal cards is a column's base is not on the table: each
+// column's base is kept by its place in the column (-1 for none).
+std::vector<int> FortyThievesGame::PlayState() const {
+    std::vector<int> state;
+    for (std::size_t column = 0; column < columns_.size(); ++column) {
+        const CardRef base = baseCards_[column].lock();
+        state.push_back(base ? columns_[column]->Pile.CardIndex(base) : -1);
+    }
+    return state;
+}
+
+void FortyThievesGame::SetPlayState(const std::vector<int>& state) {
+    for (std::size_t column = 0; column < columns_.size() && column < state.size(); ++column) {
+        const auto& cards = columns_[column]->Pile.Cards;
+        const int at = state[column];
+        baseCards_[column] = at >= 0 && at < static_cast<int>(cards.size()) ? cards[static_cast<std::size_t>(at)] : nullptr;
+    }
+}

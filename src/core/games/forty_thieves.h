@@ -47,6 +47,8 @@ class FortyThievesGame : public SolitaireGame {
     const std::vector<TCardPileView*>& Columns() const { return columns_; }
     // The card recorded as the bottom of column n (from 1), while base cards are remembered.
     CardRef BaseCard(int column) const;
+    std::vector<int> PlayState() const override;
+    void SetPlayState(const std::vector<int>& state) override;
 
   protected:
     void Deal(bool replay, bool quiet) override;

@@ -181,3 +181,9 @@ int FreeCellGame::ComputeScore() const {
 // --- options ---
 
 // Only Autoplay, which the base reads and writes.
+
+// An empty column takes any card (or any King) and a foundation any Ace: only their
+// cards tell them apart.
+bool FreeCellGame::Interchangeable(PileRole role) const {
+    return role == PileRole::Tableau || role == PileRole::Foundation || role == PileRole::FreeCell;
+}

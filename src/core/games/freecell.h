@@ -29,6 +29,7 @@ class FreeCellGame : public SolitaireGame {
     const std::vector<TCardPileView*>& Columns() const { return columns_; }
     const std::vector<TCardPileView*>& FreeCells() const { return freeCells_; }
     const std::vector<TCardPileView*>& Foundations() const { return foundations_; }
+    bool Interchangeable(PileRole role) const override;
 
   protected:
     void Deal(bool replay, bool quiet) override;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "cards/card.h"
@@ -44,4 +46,7 @@ public:
     virtual void ReleasePeek() {}
     // The text of the table label of the layout.
     virtual void SetTableLabel(const std::string& text) { (void)text; }
+    // The seed of the next new deal, when the host has chosen it (a deal proven
+    // winnable); asked once for every new deal, never for a replay.
+    virtual std::optional<std::uint32_t> NextDealSeed() { return std::nullopt; }
 };

@@ -203,3 +203,9 @@ void GolfGame::GameCommand(const std::string& itemName) {
 
 // The option may change after each deal until play has begun.
 void GolfGame::SetOptionEnabled(bool enabled) { MenuItem(kKingStopsItem)->Enabled = enabled; }
+
+// Only the top card of a column plays, wherever the column stands.
+bool GolfGame::Interchangeable(PileRole role) const { return role == PileRole::Tableau; }
+
+// A card on the waste is out of play for good; only the top one takes the next.
+bool GolfGame::OnlyTopCardPlays(const TCardPileView& view) const { return &view == waste_; }

@@ -21,6 +21,8 @@ public:
     TCardPileView& StockView() const { return *stock_; }
     TCardPileView& WasteView() const { return *waste_; }
     const std::vector<TCardPileView*>& Columns() const { return columns_; }
+    bool Interchangeable(PileRole role) const override;
+    bool OnlyTopCardPlays(const TCardPileView& view) const override;
 
 protected:
     void Deal(bool replay, bool quiet) override;

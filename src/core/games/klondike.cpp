@@ -346,3 +346,21 @@ void KlondikeGame::GameCommand(const std::string& itemName) {
     if (itemName == "DrawThree1") SetDrawMode(true);
     if (itemName == "DrawOne1") SetDrawMode(false);
 }
+
+// --- what a solver needs beside the piles ---
+
+std::vector<int> KlondikeGame::PlayState() const { return {redealCount_}; }
+
+void KlondikeGame::SetPlayState(const std::vector<int>& state) {
+    if (!state.empty()) redealCount_ = state[0];
+}
+
+// Redeals count only where they run out.
+std::vector<int> KlondikeGame::RuleState() const {
+    return {rules_.drawOneRedeals && !drawThree_ ? redealCount_ : 0};
+}
+
+// An empty column takes any King and a foundation any Ace: only their cards tell them apart.
+bool KlondikeGame::Interchangeable(PileRole role) const {
+    return role == PileRole::Tableau || role == PileRole::Foundation;
+}

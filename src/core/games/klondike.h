@@ -39,6 +39,10 @@ public:
     TCardPileView& RecycleView() const { return *recycle_; }
     const std::vector<TCardPileView*>& Foundations() const { return foundations_; }
     const std::vector<TCardPileView*>& Columns() const { return columns_; }
+    std::vector<int> PlayState() const override;
+    void SetPlayState(const std::vector<int>& state) override;
+    bool Interchangeable(PileRole role) const override;
+    std::vector<int> RuleState() const override;
 
 protected:
     void Deal(bool replay, bool quiet) override;

@@ -333,3 +333,16 @@ int MontanaGame::ComputeScore() const {
 void MontanaGame::GameCommand(const std::string& itemName) {
     if (itemName == kShuffleItem) ShuffleRemaining();
 }
+
+// --- what a solver needs beside the piles ---
+
+std::vector<int> MontanaGame::PlayState() const { return {shuffleCount_}; }
+
+void MontanaGame::SetPlayState(const std::vector<int>& state) {
+    if (state.empty()) return;
+    shuffleCount_ = state[0];
+    MenuItem(kShuffleItem)->Enabled = shuffleCount_ < kShufflesPerDeal;
+}
+
+// A shuffle deals the cards anew, and no one can tell how.
+bool MontanaGame::ChanceLeft() const { return shuffleCount_ < kShufflesPerDeal && !Won(); }

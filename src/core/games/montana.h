@@ -22,6 +22,9 @@ class MontanaGame : public SolitaireGame {
     // Where the Aces wait, out of play and out of sight.
     TCardPileView& DiscardView() const { return *discard_; }
     int ShuffleCount() const { return shuffleCount_; }
+    std::vector<int> PlayState() const override;
+    void SetPlayState(const std::vector<int>& state) override;
+    bool ChanceLeft() const override;
 
   protected:
     void Deal(bool replay, bool quiet) override;

@@ -35,6 +35,33 @@ struct GameMove {
     bool operator==(const GameMove&) const = default;
 };
 
+// Everything that decides how a game plays on from here, as plain data that can be
+// handed to another thread and laid out on another window of the same game: every
+// view's cards with their faces and the view flags the rules read, and the numbers the
+// game keeps beside its piles (see PlayState).
+struct TablePosition {
+    struct Card {
+        std::int8_t suit = 0;
+        std::int8_t value = 0;
+        bool faceUp = false;
+        bool operator==(const Card&) const = default;
+    };
+    struct View {
+        std::vector<Card> cards;
+        _PileBitmap state = FS_BLANK;
+        bool allowDrag = false;
+        bool visible = true;
+        float xOffset = 0;
+        float yOffset = 0;
+        bool operator==(const View&) const = default;
+    };
+    std::vector<View> views;
+    std::vector<int> playState;
+    std::vector<Card> dealtDeck;
+    int moveCount = 0;
+    bool operator==(const TablePosition&) const = default;
+};
+
 // What one Undo did to the move count, as the game reports it.
 struct UndoOutcome {
     int movesTakenBack = 1;
@@ -84,6 +111,39 @@ public:
     // same pick-up and drop tests the mouse runs. Random play, hints and a solver draw
     // from it.
     std::vector<GameMove> LegalMoves();
+
+    // The position as plain data, and the same position laid out on this window: the
+    // cards are this window's own, so the game must be the same one with the same decks.
+    // Laying it out clears the history; the game is in play (or untouched at no moves).
+    TablePosition Position() const;
+    void SetPosition(const TablePosition& position);
+    // From here on the game neither reads nor writes the settings file: a window the
+    // player never sees (the solver's) records no games and changes no options.
+    void KeepOffTheRecord() { settingsFile_.clear(); }
+    // Where this deal's game is recorded: the game's own section, or one kept apart for
+    // deals that were dealt as proven winnable.
+    const std::string& StatisticsSection() const {
+        return statisticsSection_.empty() ? constants_.settingsSection : statisticsSection_;
+    }
+    void SetStatisticsSection(std::string section) { statisticsSection_ = std::move(section); }
+
+    // The numbers a game keeps beside its piles that change what may be played next
+    // (passes through the stock, a chosen base, which card is a column's base).
+    virtual std::vector<int> PlayState() const { return {}; }
+    virtual void SetPlayState(const std::vector<int>& state) { (void)state; }
+    // Of those numbers, what changes the play from here: a count of redeals only where
+    // redeals run out.
+    virtual std::vector<int> RuleState() const { return PlayState(); }
+    // Whether the cards under a pile's top card never play again (a foundation, Golf's
+    // waste): the pile is then told apart by its size and its top card alone.
+    virtual bool OnlyTopCardPlays(const TCardPileView& view) const { return view.Role == PileRole::Foundation; }
+    // Whether the piles of a role may trade places without changing how the game plays
+    // on: free cells always, and a game's columns or foundations where nothing but
+    // their cards sets them apart.
+    virtual bool Interchangeable(PileRole role) const { return role == PileRole::FreeCell; }
+    // A step of chance the player may still take beside the listed moves (Montana's
+    // shuffles): no search of the moves alone can call such a position lost.
+    virtual bool ChanceLeft() const { return false; }
 
     // Mouse and keys, as the window turns them into calls.
     virtual void MouseDown(TCardPileView& view, MouseButton button, Modifiers modifiers, int x, int y);
@@ -203,6 +263,7 @@ private:
     MenuTable menu_;
     GameHost& host_;
     std::filesystem::path settingsFile_;
+    std::string statisticsSection_;
     std::vector<std::unique_ptr<TCardPileView>> views_;
     TCardPile dealtDeck_;
     TCardUndo history_;

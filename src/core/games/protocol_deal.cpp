@@ -62,6 +62,7 @@ void SolitaireGame::EmptyPlayingPiles() {
 
 void SolitaireGame::BuildNewDeck(TCardPile& into, bool quiet) {
     for (int deck = 0; deck < constants_.decks; ++deck) into.AddDeck();
+    if (const std::optional<std::uint32_t> seed = host_.NextDealSeed()) shuffle::FixNextDealSeed(*seed);
     shuffle::SeedForNewDeal();
     into.Shuffle();
     dealtDeck_.Empty(false);
@@ -96,7 +97,7 @@ void SolitaireGame::FinishDeal() {
 }
 
 void SolitaireGame::RecordGame() {
-    TProfile profile = Profile();
+    TProfile profile(StatisticsSection(), settingsFile_);
     UpdateStatistics(profile, GameRecord{moveCount_, constants_.confirmationLimit, Won(), score_},
                      LocalNowDayNumber());
 }

@@ -393,3 +393,13 @@ int PyramidGame::ComputeScore() const {
 // --- options ---
 
 // None: the settings section holds only the statistics.
+
+// --- what a solver needs beside the piles ---
+
+std::vector<int> PyramidGame::PlayState() const { return {pass_}; }
+
+void PyramidGame::SetPlayState(const std::vector<int>& state) {
+    if (state.empty()) return;
+    pass_ = state[0];
+    ShowPass();
+}

@@ -38,6 +38,8 @@ class PyramidGame : public SolitaireGame {
     static int RowOf(int n);
     static std::vector<int> CoveringViews(int n);
     static std::vector<int> CoveredViews(int n);
+    std::vector<int> PlayState() const override;
+    void SetPlayState(const std::vector<int>& state) override;
 
   protected:
     void Deal(bool replay, bool quiet) override;

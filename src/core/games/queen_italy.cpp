@@ -312,3 +312,14 @@ int QueenItalyGame::ComputeScore() const { return rules::CardCount(foundations_)
 // --- options ---
 
 // Only Autoplay, which the base reads and writes.
+
+// --- what a solver needs beside the piles ---
+
+std::vector<int> QueenItalyGame::PlayState() const { return {baseChosen_ ? 1 : 0, baseValue_, redeals_}; }
+
+void QueenItalyGame::SetPlayState(const std::vector<int>& state) {
+    if (state.size() < 3) return;
+    baseChosen_ = state[0] != 0;
+    baseValue_ = state[1];
+    redeals_ = state[2];
+}

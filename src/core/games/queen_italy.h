@@ -26,6 +26,8 @@ public:
     TCardPileView& TerraceView() const { return *terrace_; }
     const std::vector<TCardPileView*>& Foundations() const { return foundations_; }
     const std::vector<TCardPileView*>& Columns() const { return columns_; }
+    std::vector<int> PlayState() const override;
+    void SetPlayState(const std::vector<int>& state) override;
 
 protected:
     void Deal(bool replay, bool quiet) override;

@@ -271,3 +271,8 @@ void SpiderGame::SettleSameSuitOption() {
 void SpiderGame::GameCommand(const std::string& itemName) {
     if (itemName == kSameSuitItem) ToggleSameSuit();
 }
+
+// Every column takes any card when empty, and a foundation any finished run.
+bool SpiderGame::Interchangeable(PileRole role) const {
+    return role == PileRole::Tableau || role == PileRole::Foundation;
+}

@@ -22,6 +22,7 @@ class SpiderGame : public SolitaireGame {
     TCardPileView& StockView() const { return *stock_; }
     const std::vector<TCardPileView*>& Foundations() const { return foundations_; }
     const std::vector<TCardPileView*>& Columns() const { return columns_; }
+    bool Interchangeable(PileRole role) const override;
 
   protected:
     void Deal(bool replay, bool quiet) override;

@@ -9,8 +9,8 @@ PileRect TCardPileView::CardRect(int index) const {
     return {left, top, left + card_.width, top + card_.height};
 }
 
-CardDimensions TCardPileView::DragImageSize() const {
-    const auto lifted = static_cast<float>(DragPile.GetCardCount());
+CardDimensions TCardPileView::ImageSizeOf(int cardCount) const {
+    const auto lifted = static_cast<float>(cardCount);
     return {static_cast<int>(lifted * XOffset + static_cast<float>(card_.width)),
             static_cast<int>(lifted * YOffset + static_cast<float>(card_.height))};
 }

@@ -70,7 +70,9 @@ public:
     int CardTop(int index) const { return static_cast<int>(static_cast<float>(index) * YOffset); }
     PileRect CardRect(int index) const;
     // The drag image: one offset step larger than the lifted cards need.
-    CardDimensions DragImageSize() const;
+    CardDimensions DragImageSize() const { return ImageSizeOf(DragPile.GetCardCount()); }
+    // The picture of that many of this view's cards laid out as it lays them.
+    CardDimensions ImageSizeOf(int cardCount) const;
 
     // The topmost card whose rectangle holds (x, y), or -1.
     int CardIndexAt(int x, int y) const;

@@ -12,21 +12,34 @@ DragLayer::DragLayer(QWidget& window) : QWidget(&window) {
 }
 
 void DragLayer::Begin(const TCardPileView& source, QPoint pointerInWindow) {
+    TakePicture(source.DragPile, source);
+    hotspot_ = QPoint(source.GrabX, source.GrabY);
+    Follow(pointerInWindow);
+    raise();
+    show();
+}
+
+void DragLayer::Show(const TCardPile& cards, const TCardPileView& like, QPoint topLeftInWindow) {
+    TakePicture(cards, like);
+    hotspot_ = QPoint(0, 0);
+    Follow(topLeftInWindow);
+    raise();
+    show();
+}
+
+void DragLayer::TakePicture(const TCardPile& cards, const TCardPileView& like) {
     // One offset step larger than the cards need; the spare strip stays clear.
-    const CardDimensions size = source.DragImageSize();
+    const CardDimensions image = like.ImageSizeOf(cards.GetCardCount());
+    const QSize size(image.width, image.height);
     const qreal ratio = CardImagery::DevicePixelRatio();
-    picture_ = QPixmap(QSize(size.width, size.height) * ratio);
+    picture_ = QPixmap(size * ratio);
     picture_.setDevicePixelRatio(ratio);
     picture_.fill(Qt::transparent);
     {
         QPainter painter(&picture_);
-        PaintCards(painter, source.DragPile, source);
+        PaintCards(painter, cards, like);
     }
-    hotspot_ = QPoint(source.GrabX, source.GrabY);
-    resize(size.width, size.height);
-    Follow(pointerInWindow);
-    raise();
-    show();
+    resize(size);
 }
 
 void DragLayer::Follow(QPoint pointerInWindow) { move(pointerInWindow - hotspot_); }

@@ -14,6 +14,9 @@ public:
 
     // Takes the picture of the source's drag pile; the grab offset is its hotspot.
     void Begin(const TCardPileView& source, QPoint pointerInWindow);
+    // Takes the picture of any cards, laid out as `like` lays its own, with its top left
+    // corner at the point: a hint's cards on their way.
+    void Show(const TCardPile& cards, const TCardPileView& like, QPoint topLeftInWindow);
     void Follow(QPoint pointerInWindow);
     void End();
 
@@ -21,6 +24,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void TakePicture(const TCardPile& cards, const TCardPileView& like);
+
     QPixmap picture_;
     QPoint hotspot_;
 };

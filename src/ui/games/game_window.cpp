@@ -16,6 +16,10 @@
 
 #include "cards/card_imagery.h"
 #include "games/drag_layer.h"
+#include "games/hint_show.h"
+#include "games/solver_assistant.h"
+#include "services/profile.h"
+#include "solver/winnable_deals.h"
 #include "games/game_windows.h"
 #include "games/peek_window.h"
 #include "games/pile_widget.h"
@@ -26,6 +30,11 @@
 namespace {
 
 const char* const kMessageCaption = "Tablewise!";
+const char* const kHintItem = "Hint1";
+const char* const kHintCaption = "&Hint";
+const char* const kWinnableDealsItem = "WinnableDeals1";
+const char* const kWinnableDealsCaption = "&Winnable Deals Only";
+const char* const kNoMovesLeft = "No moves left.";
 // The outer minimum heights of the layouts count the caption and frame.
 constexpr int kCaptionAndFrameHeight = 30;
 // A table colour value from which the table counts as light: 0x7FFFFF.
@@ -73,6 +82,7 @@ GameWindow::GameWindow(const GameEntry& entry, _CardSize size) : entry_(entry), 
     ColourTableLabel();
     game_->Create();
     SyncMenu();
+    if (winnableDealsOnly_) SetWinnableDealsOnly(true);
     // The whole table shows at the first paint: its pictures are made together.
     CardImagery::RenderPicturesOf(CardsShown(*game_));
 }
@@ -126,6 +136,7 @@ void GameWindow::ColourTableLabel() {
 }
 
 GameWindow::~GameWindow() {
+    assistant_.reset();
     if (!placementSaved_) placement::Save(*this, Shell().settingsFile, layout_.placementSection, true);
     delete peek_.data();
     // The pile widgets outlive the game by a moment; they must not hear from its views.
@@ -174,12 +185,78 @@ void GameWindow::BuildMenu() {
         }
         addAction(action);
         const std::string name = item.Name;
-        connect(action, &QAction::triggered, this, [this, name] {
-            game_->RunCommand(name);
-            SyncMenu();
-        });
+        connect(action, &QAction::triggered, this, [this, name] { RunGameCommand(name); });
         actions_.emplace_back(item.Name, action);
     }
+    BuildSolverMenu();
+}
+
+void GameWindow::BuildSolverMenu() {
+    menu_->addSeparator();
+    QAction* hint = menu_->addAction(kHintCaption);
+    hint->setObjectName(kHintItem);
+    hint->setShortcut(QKeySequence(Qt::Key_H));
+    hint->setShortcutContext(Qt::WindowShortcut);
+    addAction(hint);
+    connect(hint, &QAction::triggered, this, &GameWindow::ShowHint);
+
+    winnableAction_ = menu_->addAction(kWinnableDealsCaption);
+    winnableAction_->setObjectName(kWinnableDealsItem);
+    winnableAction_->setCheckable(true);
+    winnableDealsOnly_ = winnable_deals::IsOn(Shell().settingsFile, entry_.constants.settingsSection);
+    winnableAction_->setChecked(winnableDealsOnly_);
+    connect(winnableAction_, &QAction::triggered, this, [this](bool on) {
+        SetWinnableDealsOnly(on);
+        winnable_deals::SetOn(Shell().settingsFile, entry_.constants.settingsSection, on);
+    });
+}
+
+// New Game with winnable deals only waits for a deal proven winnable; a changed option
+// makes the deal proven under the old ones, and any hint found, stale.
+void GameWindow::RunGameCommand(const std::string& name) {
+    if (hintShow_) hintShow_->Stop();
+    if (name == "NewGame1" && winnableDealsOnly_ && !Assistant().WinnableDealReady()) {
+        setCursor(Qt::BusyCursor);
+        Assistant().WhenWinnableDealReady([this] {
+            unsetCursor();
+            RunGameCommand("NewGame1");
+        });
+        return;
+    }
+    const TMenuItem* item = game_->MenuItem(name);
+    const bool option = item && item->Checkable;
+    game_->RunCommand(name);
+    SyncMenu();
+    if (option && assistant_) assistant_->OptionsChanged();
+}
+
+SolverAssistant& GameWindow::Assistant() {
+    if (!assistant_) assistant_ = std::make_unique<SolverAssistant>(entry_, layout_, Shell().settingsFile, *game_);
+    return *assistant_;
+}
+
+void GameWindow::ShowHint() {
+    if (dragging_ || game_->Won()) return;
+    if (!hintShow_) hintShow_ = new HintShow(*this);
+    Assistant().RequestHint([this](const solver::Step& step) { hintShow_->Show(solver::MoveOf(*game_, step)); },
+                            [this] { Inform(kNoMovesLeft); });
+}
+
+// Turned on, a deal proven winnable is made ready; an untouched table is dealt again
+// with it as soon as it is, so the game in front of the player is one of them.
+void GameWindow::SetWinnableDealsOnly(bool on) {
+    winnableDealsOnly_ = on;
+    if (winnableAction_) winnableAction_->setChecked(on);
+    if (!on) {
+        if (assistant_) assistant_->KeepWinnableDealReady(false);
+        unsetCursor();
+        return;
+    }
+    Assistant().KeepWinnableDealReady(true);
+    if (game_->State() == Lifecycle::Untouched && game_->StatisticsSection() == entry_.constants.settingsSection)
+        Assistant().WhenWinnableDealReady([this] {
+            if (game_->State() == Lifecycle::Untouched) RunGameCommand("NewGame1");
+        });
 }
 
 void GameWindow::SyncMenu() {
@@ -216,6 +293,7 @@ PileWidget* GameWindow::PileAt(QPoint pointInWindow) const {
 // second release would turn a second stock card; the game hears that press once and
 // that release not at all.
 void GameWindow::PilePressed(PileWidget& pile, QMouseEvent& event, bool doubleClick) {
+    if (hintShow_) hintShow_->Stop();
     const auto button = ButtonOf(event.button());
     if (dragging_ || !button) return;
     const bool left = *button == MouseButton::Left;
@@ -267,6 +345,7 @@ void GameWindow::PileReleased(PileWidget& pile, QMouseEvent& event) {
 }
 
 void GameWindow::mousePressEvent(QMouseEvent* event) {
+    if (hintShow_) hintShow_->Stop();
     const auto button = ButtonOf(event->button());
     if (!button) return;
     if (*button == MouseButton::Right) {
@@ -362,7 +441,20 @@ bool GameWindow::Confirm(const std::string& text) {
     return box.exec() == QMessageBox::Ok;
 }
 
-int GameWindow::ShowWinWindow() { return Shell().showWinWindow(this); }
+// With winnable deals only and none ready yet, the win window's New Game waits for one
+// like the menu's: the game hears OK, and the deal follows once it is proven.
+int GameWindow::ShowWinWindow() {
+    const int answer = Shell().showWinWindow(this);
+    if (answer != WIN_NEW_GAME || !winnableDealsOnly_ || Assistant().WinnableDealReady()) return answer;
+    QTimer::singleShot(0, this, [this] { RunGameCommand("NewGame1"); });
+    return WIN_OK;
+}
+
+std::optional<std::uint32_t> GameWindow::NextDealSeed() {
+    const std::optional<std::uint32_t> seed = winnableDealsOnly_ && assistant_ ? assistant_->TakeWinnableDeal() : std::nullopt;
+    game_->SetStatisticsSection(seed ? winnable_deals::StatisticsSection(entry_.constants.settingsSection) : "");
+    return seed;
+}
 
 void GameWindow::ShowStatistics() { Shell().showStatistics(this); }
 

@@ -11,7 +11,9 @@
 #include "games/registry.h"
 
 class DragLayer;
+class HintShow;
 class PileWidget;
+class SolverAssistant;
 class QAction;
 class QLabel;
 class QMenu;
@@ -62,6 +64,13 @@ public:
     void HidePeek() override;
     void ReleasePeek() override;
     void SetTableLabel(const std::string& text) override;
+    std::optional<std::uint32_t> NextDealSeed() override;
+
+    // The commands beside the game's own: a hint, and deals proven winnable only.
+    void ShowHint();
+    bool WinnableDealsOnly() const { return winnableDealsOnly_; }
+    void SetWinnableDealsOnly(bool on);
+    HintShow* HintShown() const { return hintShow_; }
 
     // The peek window while it exists; the table label when the layout has one.
     TFTPeekDlg* PeekWindow() const { return peek_; }
@@ -78,6 +87,9 @@ protected:
 
 private:
     void BuildMenu();
+    void BuildSolverMenu();
+    void RunGameCommand(const std::string& name);
+    SolverAssistant& Assistant();
     void BuildTableLabel();
     void FitTableLabel();
     void ApplySizing();
@@ -104,6 +116,11 @@ private:
     bool releaseEndsDoubleClick_ = false;
     bool keyOpenedMenu_ = false;
     bool placementSaved_ = false;
+    // Made on first use: a window whose player never asks for the solver starts no thread.
+    std::unique_ptr<SolverAssistant> assistant_;
+    HintShow* hintShow_ = nullptr;
+    QAction* winnableAction_ = nullptr;
+    bool winnableDealsOnly_ = false;
 };
 
 // The cards of every pile a game shows, for their pictures to be made at once.

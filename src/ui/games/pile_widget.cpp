@@ -73,13 +73,22 @@ void PileWidget::PaintPile(QPainter& painter) {
         painter.setPen(kEtchLight);
         painter.drawRect(1, 1, width() - 2, height() - 2);
     }
-    if (!view_.Pile.IsEmpty()) {
+    if (lifted_ > 0 && lifted_ < view_.Pile.GetCardCount()) {
+        TCardPile staying;
+        staying.Cards.assign(view_.Pile.Cards.begin(), view_.Pile.Cards.end() - lifted_);
+        PaintCards(painter, staying, view_);
+    } else if (!view_.Pile.IsEmpty() && lifted_ == 0) {
         PaintCards(painter, view_.Pile, view_);
     } else if (view_.State == FS_RECYCLE) {
         CardImagery::DrawPileMark(painter, QPoint(0, 0), CardImagery::kRecycleMarkIndex);
     } else if (view_.State == FS_EMPTY) {
         CardImagery::DrawPileMark(painter, QPoint(0, 0), CardImagery::kCrossMarkIndex);
     }
+}
+
+void PileWidget::SetLifted(int cardCount) {
+    lifted_ = cardCount;
+    update();
 }
 
 void PileWidget::paintEvent(QPaintEvent*) {

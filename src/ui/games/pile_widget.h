@@ -18,6 +18,8 @@ public:
     TCardPileView& View() const { return view_; }
     // The pile changed: redraw at once (a deal shows card by card) or with the next paint.
     void Refresh(RedrawKind kind);
+    // While a hint shows its cards on their way, the pile leaves out that many top cards.
+    void SetLifted(int cardCount);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -34,6 +36,7 @@ private:
 
     TCardPileView& view_;
     GameWindow& window_;
+    int lifted_ = 0;
 };
 
 // Draws a pile's cards and empty mark onto a surface; shared by the widget and the drag image.

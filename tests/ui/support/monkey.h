@@ -108,6 +108,7 @@ public:
         if (finished) finished(*window_);
         Check(entry, size, trail_->UndoAll());
         CloseSideWindows();
+        LetGoOfButtons();
         Release();
     }
 
@@ -127,6 +128,14 @@ private:
                       (window_->isMinimized() ? ", minimised" : "") + (window_->isVisible() ? "" : ", hidden") + ")");
         }
         trail_ = std::make_unique<UndoTrail>(window_->Game());
+    }
+
+    // A press whose release went to a menu or a window that is gone leaves the button
+    // held for the whole application; the next test's first press must not find it so.
+    void LetGoOfButtons() {
+        for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
+            if (QGuiApplication::mouseButtons().testFlag(button))
+                QTest::mouseRelease(window_->windowHandle(), button, {}, QPoint(0, 0));
     }
 
     // The window closed (or about to go): released with the trail that watched it.

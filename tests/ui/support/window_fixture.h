@@ -10,6 +10,10 @@
 #include "games/shell_services.h"
 #include "support/scratch_folder.h"
 
+// Every game's popup menu ends with the solver's commands, after its own items and a
+// separator: a hint and winnable deals only.
+inline const QStringList kSolverMenuLines{"-", "&Hint|H", "&Winnable Deals Only|"};
+
 // Empties every pile of the game, so that a test can lay out its own position.
 inline void EmptyTable(const SolitaireGame& game) {
     for (const auto& view : game.Views()) view->Pile.Empty(true);

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "games/protocol.h"
+
+namespace solver {
+
+// How far a position looks on its way to a win, by what every game shares: cards home
+// (or, in a game without foundations, cards off the columns), cards turned face up,
+// piles emptied, and few cards lying on a lower one that they keep from playing. Only
+// the order of the search follows it, never a verdict.
+int Progress(const SolitaireGame& game);
+
+}  // namespace solver

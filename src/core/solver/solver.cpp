@@ -1,0 +1,190 @@
+#include "solver/solver.h"
+
+#include <algorithm>
+#include <string>
+#include <unordered_set>
+
+#include "solver/play_move.h"
+#include "solver/position_key.h"
+#include "solver/progress.h"
+
+namespace solver {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+int IndexOf(const SolitaireGame& game, const TCardPileView* view) {
+    if (!view) return -1;
+    const auto& views = game.Views();
+    for (std::size_t i = 0; i < views.size(); ++i)
+        if (views[i].get() == view) return static_cast<int>(i);
+    return -1;
+}
+
+bool GoesHome(const GameMove& move) { return move.destination && move.destination->Role == PileRole::Foundation; }
+
+struct Candidate {
+    GameMove move;
+    int progress = 0;
+};
+
+struct Frame {
+    std::string key;
+    std::vector<Candidate> candidates;
+    std::size_t next = 0;
+    // The history's length in the position before the move that led here.
+    int recordsBefore = 0;
+};
+
+class Search {
+public:
+    Search(SolitaireGame& game, const Limits& limits, const std::atomic<bool>* cancel)
+        : game_(game), limits_(limits), cancel_(cancel), start_(Clock::now()), root_(game.Position()) {}
+
+    Result Run() {
+        Result result;
+        if (game_.Won()) {
+            result.verdict = Verdict::Winnable;
+            return result;
+        }
+        std::vector<Frame> stack;
+        stack.push_back({solver::PositionKey(game_), {}, 0, 0});
+        seen_.insert(stack.back().key);
+        if (!Expand(stack.back())) return Finish(result);
+        while (!stack.empty()) {
+            if (OutOfBounds()) return Cut(result);
+            Frame& top = stack.back();
+            if (top.next == top.candidates.size()) {
+                const int recordsBefore = top.recordsBefore;
+                stack.pop_back();
+                if (stack.empty()) break;
+                line_.pop_back();
+                if (!StepBack(stack.back().key, recordsBefore)) return Cut(result);
+                continue;
+            }
+            const GameMove move = top.candidates[top.next++].move;
+            const int recordsBefore = game_.History().RecordCount();
+            const bool played = PlayMove(game_, move);
+            std::string key = solver::PositionKey(game_);
+            if (!played || !seen_.insert(key).second) {
+                if (!StepBack(top.key, recordsBefore)) return Cut(result);
+                continue;
+            }
+            line_.push_back(StepOf(game_, move));
+            stack.push_back({std::move(key), {}, 0, recordsBefore});
+            if (!Expand(stack.back())) return Finish(result);
+        }
+        result.verdict = rootChance_ ? Verdict::Unknown : Verdict::Unwinnable;
+        return Counted(result);
+    }
+
+private:
+    // Lists the moves of the position on top, each tried once to see the progress it
+    // makes; false when one of them wins, with the game left won and the line complete.
+    bool Expand(Frame& frame) {
+        std::vector<GameMove> moves = game_.LegalMoves();
+        std::stable_partition(moves.begin(), moves.end(), GoesHome);
+        for (const GameMove& move : moves) {
+            const int recordsBefore = game_.History().RecordCount();
+            const Step step = StepOf(game_, move);
+            if (!PlayMove(game_, move)) {
+                if (StepBack(frame.key, recordsBefore)) continue;
+                broken_ = true;
+                return true;
+            }
+            if (game_.Won()) {
+                line_.push_back(step);
+                return false;
+            }
+            const bool fresh = !seen_.contains(solver::PositionKey(game_));
+            const int progress = Progress(game_);
+            if (!StepBack(frame.key, recordsBefore)) {
+                broken_ = true;
+                return true;
+            }
+            if (fresh) frame.candidates.push_back({move, progress});
+        }
+        std::stable_sort(frame.candidates.begin(), frame.candidates.end(),
+                         [](const Candidate& a, const Candidate& b) { return a.progress > b.progress; });
+        return true;
+    }
+
+    bool OutOfBounds() const {
+        if (broken_) return true;
+        if (cancel_ && cancel_->load(std::memory_order_relaxed)) return true;
+        if (static_cast<std::int64_t>(seen_.size()) >= limits_.maxPositions) return true;
+        return Clock::now() - start_ >= limits_.maxTime;
+    }
+
+    // A win found: the line is played once more from the starting position, and only a
+    // game won at its end makes the verdict.
+    Result Finish(Result& result) {
+        game_.SetPosition(root_);
+        for (const Step& step : line_)
+            if (!PlayMove(game_, MoveOf(game_, step))) return Cut(result);
+        if (!game_.Won()) return Cut(result);
+        result.verdict = Verdict::Winnable;
+        result.moves = line_;
+        return Counted(result);
+    }
+
+    Result Counted(Result& result) const {
+        result.positions = static_cast<std::int64_t>(seen_.size());
+        result.replays = replays_;
+        return result;
+    }
+
+    Result Cut(Result& result) const {
+        result.verdict = Verdict::Unknown;
+        result.moves.clear();
+        return Counted(result);
+    }
+
+    // Back to the position keyed `parent`, whose history was `recordsBefore` long: Undo
+    // until the history is that long again, and when that does not give the position
+    // back exactly, the starting position laid out again and the line replayed.
+    bool StepBack(const std::string& parent, int recordsBefore) {
+        while (game_.History().RecordCount() > recordsBefore) {
+            const int records = game_.History().RecordCount();
+            game_.Undo();
+            if (game_.History().RecordCount() >= records) break;
+        }
+        if (solver::PositionKey(game_) == parent) return true;
+        ++replays_;
+        game_.SetPosition(root_);
+        for (const Step& step : line_)
+            if (!PlayMove(game_, MoveOf(game_, step))) return false;
+        return solver::PositionKey(game_) == parent;
+    }
+
+    SolitaireGame& game_;
+    const Limits limits_;
+    const std::atomic<bool>* cancel_;
+    const Clock::time_point start_;
+    const TablePosition root_;
+    const bool rootChance_ = game_.ChanceLeft();
+    std::unordered_set<std::string> seen_;
+    std::vector<Step> line_;
+    int replays_ = 0;
+    bool broken_ = false;
+};
+
+}  // namespace
+
+Result Solve(SolitaireGame& game, const Limits& limits, const std::atomic<bool>* cancel) {
+    return Search(game, limits, cancel).Run();
+}
+
+Step StepOf(const SolitaireGame& game, const GameMove& move) {
+    return {move.kind, IndexOf(game, move.source), move.cardCount, IndexOf(game, move.destination)};
+}
+
+GameMove MoveOf(const SolitaireGame& game, const Step& step) {
+    const auto& views = game.Views();
+    auto view = [&views](int index) {
+        return index < 0 ? nullptr : views.at(static_cast<std::size_t>(index)).get();
+    };
+    return {step.kind, view(step.source), step.cardCount, view(step.destination)};
+}
+
+}  // namespace solver

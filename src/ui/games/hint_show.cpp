@@ -1,0 +1,79 @@
+#include "games/hint_show.h"
+
+#include <QEasingCurve>
+#include <QVariantAnimation>
+#include <QWidget>
+
+#include "games/drag_layer.h"
+#include "games/game_window.h"
+#include "games/pile_widget.h"
+
+namespace {
+
+// Slow enough to follow with the eye, quick enough not to keep the player waiting.
+constexpr int kLiftMilliseconds = 150;
+constexpr int kGlideMilliseconds = 700;
+constexpr int kHoldMilliseconds = 600;
+constexpr int kLiftHeight = 10;
+
+QPoint CardPlace(const TCardPileView& view, int index) {
+    return QPoint(view.Left + view.CardLeft(index), view.Top + view.CardTop(index));
+}
+
+}  // namespace
+
+HintShow::HintShow(GameWindow& window) : QObject(&window), window_(window) {}
+
+HintShow::~HintShow() { Stop(); }
+
+bool HintShow::Showing() const { return animation_ != nullptr; }
+
+void HintShow::Show(const GameMove& move) {
+    Stop();
+    const TCardPileView& source = *move.source;
+    const int count = move.kind == GameMove::Kind::Click ? 1 : move.cardCount;
+    const int first = source.Pile.GetCardCount() - count;
+    if (count <= 0 || first < 0) return;
+    TCardPile cards;
+    for (int i = first; i < source.Pile.GetCardCount(); ++i) cards.AddCard(source.Pile.CardAt(i));
+
+    const QPoint from = CardPlace(source, first);
+    const QPoint lifted = from - QPoint(0, kLiftHeight);
+    QPoint to = lifted;
+    if (move.kind == GameMove::Kind::Drag && move.destination) {
+        const TCardPileView& destination = *move.destination;
+        to = CardPlace(destination, destination.Pile.GetCardCount());
+    }
+    if (!layer_) layer_ = new DragLayer(window_);
+    layer_->Show(cards, source, from);
+    source_ = window_.WidgetFor(source);
+    if (source_) source_->SetLifted(count);
+
+    const int total = kLiftMilliseconds + kGlideMilliseconds + kHoldMilliseconds;
+    auto* animation = new QVariantAnimation(this);
+    animation->setDuration(total);
+    animation->setStartValue(from);
+    // The cards rise, travel, then stay put until the end.
+    animation->setKeyValueAt(double(kLiftMilliseconds) / total, lifted);
+    animation->setKeyValueAt(double(kLiftMilliseconds + kGlideMilliseconds) / total, to);
+    animation->setEndValue(move.kind == GameMove::Kind::Click ? from : to);
+    animation->setEasingCurve(QEasingCurve::InOutSine);
+    connect(animation, &QVariantAnimation::valueChanged, layer_, [this](const QVariant& at) {
+        if (layer_) layer_->Follow(at.toPoint());
+    });
+    connect(animation, &QVariantAnimation::finished, this, &HintShow::Stop);
+    animation_ = animation;
+    animation->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+void HintShow::Stop() {
+    if (animation_) {
+        QVariantAnimation* animation = animation_;
+        animation_ = nullptr;
+        animation->disconnect(this);
+        animation->stop();
+    }
+    if (layer_) layer_->End();
+    if (source_) source_->SetLifted(0);
+    source_ = nullptr;
+}

@@ -1,0 +1,143 @@
+#include "games/solver_assistant.h"
+
+#include <random>
+
+#include "cards/shuffle.h"
+#include "games/registry.h"
+#include "solver/position_key.h"
+#include "solver/sandbox.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// A hint answers within moments; a deal may take longer to prove, and a deal that
+// resists its budget is passed over for the next.
+const solver::Limits kHintLimits{400'000, 1500ms};
+const solver::Limits kDealLimits{600'000, 3000ms};
+
+}  // namespace
+
+void SolverAssistant::Job::Stop() {
+    if (cancel) cancel->store(true);
+    if (thread.joinable()) thread.join();
+    cancel.reset();
+}
+
+SolverAssistant::SolverAssistant(const GameEntry& entry, const GameLayout& layout, std::filesystem::path settingsFile,
+                                 SolitaireGame& game)
+    : entry_(entry), layout_(layout), settingsFile_(std::move(settingsFile)), game_(game) {}
+
+SolverAssistant::~SolverAssistant() {
+    hintJob_.Stop();
+    dealJob_.Stop();
+}
+
+// --- hints ---
+
+void SolverAssistant::RequestHint(std::function<void(const solver::Step&)> show, std::function<void()> none) {
+    const std::string key = solver::PositionKey(game_);
+    if (const auto step = hintLine_ ? hintLine_->NextFrom(key) : std::nullopt) {
+        hintJob_.Stop();
+        hintKey_.clear();
+        showHint_ = nullptr;
+        noHint_ = nullptr;
+        show(*step);
+        return;
+    }
+    showHint_ = std::move(show);
+    noHint_ = std::move(none);
+    if (hintKey_ == key) return;  // that search is still on its way
+    hintJob_.Stop();
+    hintKey_ = key;
+    auto cancel = std::make_shared<std::atomic<bool>>(false);
+    hintJob_.cancel = cancel;
+    hintJob_.thread = std::thread([this, cancel, key, position = game_.Position()] {
+        solver::Sandbox sandbox(entry_, layout_, settingsFile_, &position);
+        solver::HintLine line = solver::FindHint(sandbox.Game(), kHintLimits, cancel.get());
+        if (cancel->load()) return;
+        QMetaObject::invokeMethod(
+            this, [this, key, line = std::move(line)]() mutable { HintFound(key, std::move(line)); },
+            Qt::QueuedConnection);
+    });
+}
+
+void SolverAssistant::HintFound(const std::string& key, solver::HintLine line) {
+    if (key != hintKey_) return;
+    hintJob_.Stop();  // its thread has ended; this joins it
+    hintKey_.clear();
+    hintLine_ = std::move(line);
+    auto show = std::exchange(showHint_, nullptr);
+    auto none = std::exchange(noHint_, nullptr);
+    if (solver::PositionKey(game_) != key) return;
+    if (const auto step = hintLine_->NextFrom(key)) {
+        if (show) show(*step);
+    } else if (none) {
+        none();
+    }
+}
+
+// --- winnable deals ---
+
+void SolverAssistant::KeepWinnableDealReady(bool on) {
+    keepDealReady_ = on;
+    if (!on) {
+        ++dealGeneration_;
+        dealJob_.Stop();
+        provenSeed_.reset();
+        pendingDeal_ = nullptr;
+        return;
+    }
+    if (!provenSeed_ && !dealJob_.cancel) SearchWinnableDeal();
+}
+
+void SolverAssistant::OptionsChanged() {
+    if (!keepDealReady_) return;
+    ++dealGeneration_;
+    dealJob_.Stop();
+    provenSeed_.reset();
+    SearchWinnableDeal();
+}
+
+std::optional<std::uint32_t> SolverAssistant::TakeWinnableDeal() {
+    const auto seed = std::exchange(provenSeed_, std::nullopt);
+    if (seed && keepDealReady_) SearchWinnableDeal();
+    return seed;
+}
+
+void SolverAssistant::WhenWinnableDealReady(std::function<void()> deal) {
+    if (provenSeed_) {
+        deal();
+        return;
+    }
+    pendingDeal_ = std::move(deal);
+    KeepWinnableDealReady(true);
+}
+
+// Deals one seed after another on a sandbox until the search proves one winnable.
+void SolverAssistant::SearchWinnableDeal() {
+    dealJob_.Stop();
+    const int generation = ++dealGeneration_;
+    auto cancel = std::make_shared<std::atomic<bool>>(false);
+    dealJob_.cancel = cancel;
+    dealJob_.thread = std::thread([this, cancel, generation, seeds = std::random_device{}()] {
+        std::mt19937 nextSeed(seeds);
+        while (!cancel->load()) {
+            const std::uint32_t seed = nextSeed();
+            shuffle::FixNextDealSeed(seed);
+            solver::Sandbox sandbox(entry_, layout_, settingsFile_);
+            if (solver::Solve(sandbox.Game(), kDealLimits, cancel.get()).verdict != solver::Verdict::Winnable)
+                continue;
+            QMetaObject::invokeMethod(
+                this, [this, seed, generation] { WinnableDealFound(seed, generation); }, Qt::QueuedConnection);
+            return;
+        }
+    });
+}
+
+void SolverAssistant::WinnableDealFound(std::uint32_t seed, int generation) {
+    if (generation != dealGeneration_ || !keepDealReady_) return;
+    dealJob_.Stop();  // its thread has ended; this joins it
+    provenSeed_ = seed;
+    if (auto deal = std::exchange(pendingDeal_, nullptr)) deal();
+}

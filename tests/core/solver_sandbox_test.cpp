@@ -1,0 +1,196 @@
+// What the solver's window stands on: a position laid out on another window of the same
+// game plays on alike, the solver's own deals never take the player's seed, hints follow
+// a found line, and deals dealt as proven winnable are recorded apart.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <future>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "cards/shuffle.h"
+#include "games/registry.h"
+#include "services/profile.h"
+#include "services/statistics.h"
+#include "solver/hint.h"
+#include "solver/play_move.h"
+#include "solver/position_key.h"
+#include "solver/sandbox.h"
+#include "support/fake_host.h"
+#include "support/free_cell_play.h"
+#include "support/temp_settings.h"
+
+namespace {
+
+using namespace free_cell_play;
+
+constexpr std::uint32_t kDealSeed = 4321;
+constexpr int kRandomSteps = 40;
+
+std::vector<std::string> PlayableGames() {
+    std::vector<std::string> names;
+    for (const GameEntry& entry : GameRegistry())
+        if (entry.Playable()) names.push_back(entry.listText);
+    return names;
+}
+
+std::string TestName(const ::testing::TestParamInfo<std::string>& info) {
+    std::string name;
+    for (char c : info.param)
+        if (std::isalnum(static_cast<unsigned char>(c))) name += c;
+    return name;
+}
+
+std::vector<solver::Step> StepsOf(SolitaireGame& game) {
+    std::vector<solver::Step> steps;
+    for (const GameMove& move : game.LegalMoves()) steps.push_back(solver::StepOf(game, move));
+    return steps;
+}
+
+class PositionEveryGameTest : public ::testing::TestWithParam<std::string> {
+protected:
+    const GameEntry& Entry() const { return *FindGame(GetParam()); }
+
+    std::unique_ptr<SolitaireGame> Deal(std::uint32_t seed) {
+        shuffle::FixNextDealSeed(seed);
+        auto game = Entry().make(*Entry().LayoutFor(CZ_LARGE), host, settings.File());
+        game->Create();
+        return game;
+    }
+
+    TempSettings settings;
+    FakeHost host;
+};
+
+// Part of a game played at random, then its position laid out on a window that holds
+// another deal: both list the same moves, and the same moves played on both from there
+// keep them in the same position, Undo included.
+TEST_P(PositionEveryGameTest, APositionLaidOutOnAnotherWindowPlaysOnAlike) {
+    auto game = Deal(kDealSeed);
+    std::mt19937 random(kDealSeed);
+    for (int i = 0; i < kRandomSteps; ++i) {
+        const std::vector<GameMove> moves = game->LegalMoves();
+        if (moves.empty() || game->Won()) break;
+        solver::PlayMove(*game, moves[random() % moves.size()]);
+    }
+    auto copy = Deal(kDealSeed + 1);
+    copy->SetPosition(game->Position());
+    ASSERT_EQ(copy->Position(), game->Position());
+    for (int i = 0; i < kRandomSteps; ++i) {
+        ASSERT_EQ(solver::PositionKey(*copy), solver::PositionKey(*game)) << "after " << i << " more moves";
+        const std::vector<solver::Step> steps = StepsOf(*game);
+        ASSERT_EQ(StepsOf(*copy), steps);
+        if (steps.empty() || game->Won()) break;
+        const solver::Step step = steps[random() % steps.size()];
+        solver::PlayMove(*game, solver::MoveOf(*game, step));
+        solver::PlayMove(*copy, solver::MoveOf(*copy, step));
+        if (random() % 4 == 0 && !copy->History().IsEmpty()) {
+            game->Undo();
+            copy->Undo();
+        }
+    }
+}
+
+// The solver's window deals from a generator of its own thread: given the seed of the
+// player's deal it holds the same deal, and the seed the player's next deal was fixed
+// to is still there for it afterwards.
+TEST_P(PositionEveryGameTest, ASandboxOnAnotherThreadDealsItsOwnSeedAndLeavesThePlayersAlone) {
+    auto dealt = Deal(kDealSeed);
+    const TablePosition expected = dealt->Position();
+    shuffle::FixNextDealSeed(kDealSeed + 7);
+    auto sandboxDeal = std::async(std::launch::async, [&] {
+        shuffle::FixNextDealSeed(kDealSeed);
+        solver::Sandbox sandbox(Entry(), *Entry().LayoutFor(CZ_LARGE), settings.File());
+        return sandbox.Game().Position();
+    });
+    EXPECT_EQ(sandboxDeal.get().views, expected.views);
+    auto next = Entry().make(*Entry().LayoutFor(CZ_LARGE), host, settings.File());
+    next->Create();
+    EXPECT_EQ(next->Position(), Deal(kDealSeed + 7)->Position());
+}
+
+INSTANTIATE_TEST_SUITE_P(Registry, PositionEveryGameTest, ::testing::ValuesIn(PlayableGames()), TestName);
+
+class HintFreeCellTest : public ::testing::Test {
+protected:
+    std::unique_ptr<FreeCellGame> Open() {
+        shuffle::FixNextDealSeed(kDealSeed);
+        auto game = std::make_unique<FreeCellGame>(FreeCellGameRules(), FreeCellLargeLayout(), host, settings.File());
+        game->Create();
+        return game;
+    }
+
+    TempSettings settings;
+    FakeHost host;
+};
+
+// Three cards left, each to go home in turn: the hint knows the whole line, and after
+// each move the player makes it names the next without a new search.
+TEST_F(HintFreeCellTest, AHintFollowsTheFoundLineMoveByMove) {
+    auto game = Open();
+    ClearTable(*game);
+    BuildFoundations(*game, {CV_KING, CV_KING, CV_QUEEN, CV_KING});
+    Lay(Nth(game->Columns(), 1), {{CS_DIAMONDS, CV_KING}});
+    const solver::HintLine hint = solver::FindHint(*game, {});
+    ASSERT_EQ(hint.verdict, solver::Verdict::Winnable);
+    ASSERT_EQ(hint.moves.size(), 1u);
+    EXPECT_FALSE(game->Won()) << "the hint leaves the game where it stood";
+    const auto first = hint.NextFrom(solver::PositionKey(*game));
+    ASSERT_TRUE(first);
+    EXPECT_EQ(*first, hint.moves[0]);
+    EXPECT_TRUE(solver::PlayMove(*game, solver::MoveOf(*game, *first)));
+    EXPECT_TRUE(game->Won());
+    EXPECT_FALSE(hint.NextFrom(solver::PositionKey(*game)));
+}
+
+// No win in sight but a move to make: the rule's move, a card home before anything else;
+// and nothing at all where no card can move.
+TEST_F(HintFreeCellTest, WithoutAWinTheRuleSendsACardHomeFirstAndKnowsWhenNothingMoves) {
+    auto game = Open();
+    ClearTable(*game);
+    const int kings[] = {CS_CLUBS, CS_SPADES, CS_DIAMONDS, CS_HEARTS};
+    for (int n = 1; n <= 4; ++n) Lay(Nth(game->FreeCells(), n), {{kings[n - 1], CV_KING}});
+    for (int n = 1; n <= 8; ++n) Lay(Nth(game->Columns(), n), {{n <= 4 ? CS_CLUBS : CS_SPADES, CV_THREE + (n - 1) % 4}});
+    EXPECT_FALSE(solver::RuleMove(*game));
+    const solver::HintLine none = solver::FindHint(*game, {});
+    EXPECT_EQ(none.verdict, solver::Verdict::Unwinnable);
+    EXPECT_FALSE(none.NextFrom(solver::PositionKey(*game)));
+
+    Lay(Nth(game->Columns(), 1), {{CS_HEARTS, CV_ACE}});
+    const auto move = solver::RuleMove(*game);
+    ASSERT_TRUE(move);
+    EXPECT_EQ(solver::MoveOf(*game, *move).destination->Role, PileRole::Foundation);
+}
+
+// A deal the host chose as proven winnable is recorded in a section of its own; the
+// game's own section does not hear of it.
+TEST(WinnableDealTest, TheHostsSeedDealsTheGameAndItsRecordIsKeptApart) {
+    class SeedingHost : public FakeHost {
+    public:
+        std::optional<std::uint32_t> NextDealSeed() override { return kDealSeed; }
+    };
+    TempSettings settings;
+    SeedingHost seeding;
+    FakeHost plain;
+    const GameEntry& entry = *FindGame("Free Cell");
+    auto chosen = entry.make(*entry.LayoutFor(CZ_LARGE), seeding, settings.File());
+    chosen->Create();
+    shuffle::FixNextDealSeed(kDealSeed);
+    auto fixed = entry.make(*entry.LayoutFor(CZ_LARGE), plain, settings.File());
+    fixed->Create();
+    EXPECT_EQ(chosen->Position(), fixed->Position());
+
+    const std::string apart = entry.constants.settingsSection + " Winnable";
+    chosen->SetStatisticsSection(apart);
+    auto moves = chosen->LegalMoves();
+    for (int i = 0; i < entry.constants.confirmationLimit + 2 && !moves.empty(); ++i) {
+        solver::PlayMove(*chosen, moves.front());
+        moves = chosen->LegalMoves();
+    }
+    ASSERT_TRUE(chosen->CloseQuery());
+    EXPECT_TRUE(TProfile(apart, settings.File()).ReadInteger(kGamesAttemptedKey).has_value());
+    EXPECT_FALSE(TProfile(entry.constants.settingsSection, settings.File()).ReadInteger(kGamesAttemptedKey).has_value());
+}
+
+}  // namespace

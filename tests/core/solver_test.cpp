@@ -1,0 +1,174 @@
+// The solver: its verdicts on hand-built positions with a known answer, every Winnable
+// verdict on a seeded deal played out to a win by the game's own rules, and a cancel.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cctype>
+#include <chrono>
+#include <future>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "cards/shuffle.h"
+#include "games/golf.h"
+#include "games/registry.h"
+#include "solver/play_move.h"
+#include "solver/solver.h"
+#include "support/fake_host.h"
+#include "support/free_cell_play.h"
+#include "support/temp_settings.h"
+
+namespace {
+
+using namespace free_cell_play;
+using namespace std::chrono_literals;
+
+constexpr std::uint32_t kDealSeed = 1234;
+const solver::Limits kDealLimits{20'000, 3s};
+
+// Plays the moves on the game, each one as listed there at its turn; true when the
+// game reports the win after the last.
+::testing::AssertionResult WinsWith(SolitaireGame& game, const std::vector<solver::Step>& moves) {
+    for (std::size_t i = 0; i < moves.size(); ++i) {
+        const GameMove move = solver::MoveOf(game, moves[i]);
+        const std::vector<GameMove> listed = game.LegalMoves();
+        if (std::find(listed.begin(), listed.end(), move) == listed.end())
+            return ::testing::AssertionFailure() << "move " << i << " is not listed";
+        if (!solver::PlayMove(game, move)) return ::testing::AssertionFailure() << "move " << i << " did not play";
+    }
+    if (!game.Won()) return ::testing::AssertionFailure() << "not won after " << moves.size() << " moves";
+    return ::testing::AssertionSuccess();
+}
+
+// FreeCell, every foundation built to the Jack and the last eight cards on the table,
+// stacked so that they can go home only in an order the search has to find.
+void LayLastEight(FreeCellGame& game) {
+    ClearTable(game);
+    BuildFoundations(game, {CV_JACK, CV_JACK, CV_JACK, CV_JACK});
+    Lay(Nth(game.Columns(), 1), {{CS_DIAMONDS, CV_KING}, {CS_CLUBS, CV_QUEEN}, {CS_HEARTS, CV_KING}});
+    Lay(Nth(game.Columns(), 2), {{CS_SPADES, CV_KING}, {CS_DIAMONDS, CV_QUEEN}});
+    Lay(Nth(game.Columns(), 3), {{CS_CLUBS, CV_KING}, {CS_HEARTS, CV_QUEEN}, {CS_SPADES, CV_QUEEN}});
+}
+
+class SolverFreeCellTest : public ::testing::Test {
+protected:
+    std::unique_ptr<FreeCellGame> Open() {
+        shuffle::FixNextDealSeed(kDealSeed);
+        auto game = std::make_unique<FreeCellGame>(FreeCellGameRules(), FreeCellLargeLayout(), host, settings.File());
+        game->Create();
+        return game;
+    }
+
+    TempSettings settings;
+    FakeHost host;
+};
+
+TEST_F(SolverFreeCellTest, ANearlyWonPositionIsWinnableWithMovesThatWinItAgain) {
+    auto game = Open();
+    LayLastEight(*game);
+    const solver::Result result = solver::Solve(*game, {});
+    ASSERT_EQ(result.verdict, solver::Verdict::Winnable);
+    ASSERT_FALSE(result.moves.empty());
+    EXPECT_TRUE(game->Won());
+
+    auto again = Open();
+    LayLastEight(*again);
+    EXPECT_TRUE(WinsWith(*again, result.moves));
+}
+
+// Every free cell taken by a King and eight black cards that take nothing and go
+// nowhere: not one move, and no win.
+TEST_F(SolverFreeCellTest, APositionWithoutAMoveIsUnwinnable) {
+    auto game = Open();
+    ClearTable(*game);
+    const int kings[] = {CS_CLUBS, CS_SPADES, CS_DIAMONDS, CS_HEARTS};
+    for (int n = 1; n <= 4; ++n) Lay(Nth(game->FreeCells(), n), {{kings[n - 1], CV_KING}});
+    for (int n = 1; n <= 8; ++n) Lay(Nth(game->Columns(), n), {{n <= 4 ? CS_CLUBS : CS_SPADES, CV_TWO + (n - 1) % 4}});
+    const solver::Result result = solver::Solve(*game, {});
+    EXPECT_EQ(result.verdict, solver::Verdict::Unwinnable);
+    EXPECT_TRUE(result.moves.empty());
+}
+
+// Golf with the stock spent: a few cards still play on the waste, in either of two
+// orders, and each order ends with a King and a Nine that nothing reaches.
+TEST(SolverGolfTest, APositionThatPlaysAFewCardsAndThenDiesIsUnwinnableAndLeftAsItWas) {
+    TempSettings settings;
+    FakeHost host;
+    shuffle::FixNextDealSeed(kDealSeed);
+    GolfGame game(GolfLargeLayout(), host, settings.File());
+    game.Create();
+    ClearTable(game);
+    Lay(game.WasteView(), {{CS_CLUBS, CV_FIVE}});
+    Lay(Nth(game.Columns(), 1), {{CS_SPADES, CV_KING}, {CS_DIAMONDS, CV_SIX}});
+    Lay(Nth(game.Columns(), 2), {{CS_HEARTS, CV_NINE}, {CS_SPADES, CV_FOUR}});
+    ASSERT_FALSE(game.LegalMoves().empty());
+    const auto before = table::Snapshot(game);
+
+    const solver::Result result = solver::Solve(game, {});
+    EXPECT_EQ(result.verdict, solver::Verdict::Unwinnable);
+    EXPECT_GT(result.positions, 2);
+    EXPECT_EQ(table::Snapshot(game), before);
+}
+
+TEST_F(SolverFreeCellTest, ACancelFromAnotherThreadEndsTheSearchPromptlyWithUnknown) {
+    const GameEntry& spider = *FindGame("Spider");
+    shuffle::FixNextDealSeed(kDealSeed);
+    auto game = spider.make(*spider.LayoutFor(CZ_LARGE), host, settings.File());
+    game->Create();
+    std::atomic<bool> cancel = false;
+    const solver::Limits unlimited{1'000'000'000, std::chrono::hours(1)};
+    auto search = std::async(std::launch::async, [&] { return solver::Solve(*game, unlimited, &cancel); });
+    ASSERT_EQ(search.wait_for(200ms), std::future_status::timeout) << "the search ended on its own";
+    const auto cancelled = std::chrono::steady_clock::now();
+    cancel = true;
+    ASSERT_EQ(search.wait_for(2s), std::future_status::ready);
+    EXPECT_LT(std::chrono::steady_clock::now() - cancelled, 500ms);
+    EXPECT_EQ(search.get().verdict, solver::Verdict::Unknown);
+}
+
+std::vector<std::string> PlayableGames() {
+    std::vector<std::string> names;
+    for (const GameEntry& entry : GameRegistry())
+        if (entry.Playable()) names.push_back(entry.listText);
+    return names;
+}
+
+std::string TestName(const ::testing::TestParamInfo<std::string>& info) {
+    std::string name;
+    for (char c : info.param)
+        if (std::isalnum(static_cast<unsigned char>(c))) name += c;
+    return name;
+}
+
+class SolverEveryGameTest : public ::testing::TestWithParam<std::string> {
+protected:
+    std::unique_ptr<SolitaireGame> Deal() {
+        const GameEntry& entry = *FindGame(GetParam());
+        shuffle::FixNextDealSeed(kDealSeed);
+        auto game = entry.make(*entry.LayoutFor(CZ_LARGE), host, settings.File());
+        game->Create();
+        return game;
+    }
+
+    TempSettings settings;
+    FakeHost host;
+};
+
+// A seeded deal within a small budget: whatever the verdict, Winnable comes with moves
+// that win the same deal on a fresh window, and the others come with none.
+TEST_P(SolverEveryGameTest, AWinnableVerdictOnASeededDealWinsItAgainOnAFreshWindow) {
+    auto game = Deal();
+    const solver::Result result = solver::Solve(*game, kDealLimits);
+    if (result.verdict != solver::Verdict::Winnable) {
+        EXPECT_TRUE(result.moves.empty());
+        return;
+    }
+    EXPECT_TRUE(game->Won());
+    auto again = Deal();
+    EXPECT_TRUE(WinsWith(*again, result.moves));
+}
+
+INSTANTIATE_TEST_SUITE_P(Registry, SolverEveryGameTest, ::testing::ValuesIn(PlayableGames()), TestName);
+
+}  // namespace

@@ -1,0 +1,114 @@
+// The solver's commands in a game window: a hint shows a move without making it or
+// says that none is left, winnable deals only deals proven deals and records them
+// apart, and a window closes promptly while the solver is still at work.
+#include <QAction>
+#include <QElapsedTimer>
+#include <QMenu>
+#include <QMessageBox>
+#include <QTimer>
+
+#include "games/hint_show.h"
+#include "games/registry.h"
+#include "services/profile.h"
+#include "solver/sandbox.h"
+#include "solver/solver.h"
+#include "solver/winnable_deals.h"
+#include "support/free_cell_play.h"
+#include "support/window_fixture.h"
+
+namespace {
+
+using namespace free_cell_play;
+
+constexpr int kAnswerMilliseconds = 5000;
+
+QAction& SolverAction(GameWindow& window, const char* name) {
+    for (QAction* action : window.PopupMenu().actions())
+        if (action->objectName() == name) return *action;
+    throw std::runtime_error(std::string("no menu item ") + name);
+}
+
+FreeCellGame& FreeCellOf(GameWindow& window) { return dynamic_cast<FreeCellGame&>(window.Game()); }
+
+TEST_F(WindowTest, HPressedShowsAHintedMoveWithoutMakingIt) {
+    GameWindow& window = Open("Free Cell", CZ_LARGE);
+    const TablePosition before = window.Game().Position();
+    QTest::keyClick(&window, Qt::Key_H);
+    QTRY_VERIFY_WITH_TIMEOUT(window.HintShown() && window.HintShown()->Showing(), kAnswerMilliseconds);
+    EXPECT_EQ(window.Game().Position(), before);
+    QTRY_VERIFY_WITH_TIMEOUT(!window.HintShown()->Showing(), kAnswerMilliseconds);
+    EXPECT_EQ(window.Game().Position(), before);
+    EXPECT_EQ(window.Game().MoveCount(), 0);
+}
+
+TEST_F(WindowTest, AHintWhereNoCardCanMoveSaysNoMovesLeft) {
+    GameWindow& window = Open("Free Cell", CZ_LARGE);
+    FreeCellGame& game = FreeCellOf(window);
+    ClearTable(game);
+    const int kings[] = {CS_CLUBS, CS_SPADES, CS_DIAMONDS, CS_HEARTS};
+    for (int n = 1; n <= 4; ++n) Lay(Nth(game.FreeCells(), n), {{kings[n - 1], CV_KING}});
+    for (int n = 1; n <= 8; ++n) Lay(Nth(game.Columns(), n), {{n <= 4 ? CS_CLUBS : CS_SPADES, CV_THREE + (n - 1) % 4}});
+    QString said;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&said] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            said = box->text();
+            box->accept();
+        }
+    });
+    answer.start(20);
+    SolverAction(window, "Hint1").trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(!said.isEmpty(), kAnswerMilliseconds);
+    EXPECT_EQ(said, "No moves left.");
+}
+
+// Turned on over an untouched table, the option deals again at once with a deal the
+// solver proved; its game and the next are recorded apart, and turned off the deals
+// are the game's own again.
+TEST_F(WindowTest, WinnableDealsOnlyDealsProvenDealsAndRecordsThemApart) {
+    GameWindow& window = Open("Free Cell", CZ_LARGE);
+    const std::string section = window.Entry().constants.settingsSection;
+    const std::string apart = winnable_deals::StatisticsSection(section);
+    QAction& option = SolverAction(window, "WinnableDeals1");
+    option.trigger();
+    EXPECT_TRUE(option.isChecked());
+    EXPECT_TRUE(winnable_deals::IsOn(Shell().settingsFile, section));
+    EXPECT_EQ(TProfile(winnable_deals::kSection, Shell().settingsFile).ReadBoolean(section), true);
+    QTRY_COMPARE_WITH_TIMEOUT(window.Game().StatisticsSection(), apart, kAnswerMilliseconds);
+
+    const TablePosition dealt = window.Game().Position();
+    solver::Sandbox proof(window.Entry(), window.Game().Layout(), Shell().settingsFile, &dealt);
+    EXPECT_EQ(solver::Solve(proof.Game(), {}).verdict, solver::Verdict::Winnable);
+
+    const std::vector<TCard> firstDeal = [&window] {
+        std::vector<TCard> deck;
+        for (const CardRef& card : window.Game().DealtDeck().Cards) deck.push_back(*card);
+        return deck;
+    }();
+    window.Action("NewGame1")->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(window.Game().DealtDeck().Cards.front()->FaceIndex() != firstDeal.front().FaceIndex() ||
+                                 window.Game().DealtDeck().Cards.back()->FaceIndex() != firstDeal.back().FaceIndex(),
+                             kAnswerMilliseconds);
+    EXPECT_EQ(window.Game().StatisticsSection(), apart);
+    window.Action("Redeal1")->trigger();
+    EXPECT_EQ(window.Game().StatisticsSection(), apart) << "a replay is the same proven deal";
+
+    option.trigger();
+    EXPECT_FALSE(winnable_deals::IsOn(Shell().settingsFile, section));
+    window.Action("NewGame1")->trigger();
+    EXPECT_EQ(window.Game().StatisticsSection(), section);
+}
+
+// Spider's first deal keeps a search busy well past this test's patience: closing the
+// window cancels it and the window goes at once.
+TEST_F(WindowTest, AWindowClosesPromptlyWhileItsHintIsStillBeingSought) {
+    GameWindow& window = Open("Spider", CZ_LARGE);
+    QTest::keyClick(&window, Qt::Key_H);
+    QTest::qWait(50);
+    QElapsedTimer closing;
+    closing.start();
+    delete &window;
+    EXPECT_LT(closing.elapsed(), 500);
+}
+
+}  // namespace
