@@ -5,6 +5,7 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDir>
@@ -306,6 +307,27 @@ TEST_F(StatisticsDialogTest, ShowingSelectsTheOpenGame) {
     EXPECT_EQ(dialog.Section(), "Klondike");
     EXPECT_EQ(dialog.GameSelectBox()->currentIndex(), kKlondikeIndex);
     EXPECT_EQ(dialog.TotalAttemptsField()->text(), "5");
+    dialog.hide();
+}
+
+// The games of deals proven winnable are shown apart, behind their box; showing the
+// dialog over a window playing such a deal ticks the box.
+TEST_F(StatisticsDialogTest, WinnableDealsShowTheirOwnRecordBehindTheirBox) {
+    Write("Klondike", {{"GamesAttempted", "5"}});
+    Write("Klondike Winnable", {{"GamesAttempted", "3"}});
+    ShowKlondike();
+    EXPECT_EQ(dialog.TotalAttemptsField()->text(), "5");
+    dialog.WinnableDealsBox()->setChecked(true);
+    EXPECT_EQ(dialog.Section(), "Klondike Winnable");
+    EXPECT_EQ(dialog.TotalAttemptsField()->text(), "3");
+    dialog.WinnableDealsBox()->setChecked(false);
+    EXPECT_EQ(dialog.TotalAttemptsField()->text(), "5");
+
+    GameWindow& window = Open("Klondike", CZ_LARGE);
+    window.Game().SetStatisticsSection("Klondike Winnable");
+    dialog.show();
+    EXPECT_TRUE(dialog.WinnableDealsBox()->isChecked());
+    EXPECT_EQ(dialog.TotalAttemptsField()->text(), "3");
     dialog.hide();
 }
 

@@ -2,6 +2,7 @@
 
 #include <QAbstractScrollArea>
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QFrame>
@@ -23,6 +24,7 @@
 #include "services/statistics.h"
 #include "services/value_codec.h"
 #include "shell/statistics/statistics_charts.h"
+#include "solver/winnable_deals.h"
 
 namespace {
 
@@ -60,6 +62,8 @@ const QRect kStreakRect(7, 290, 400, 81);
 constexpr int kBottomRuleY = 377;
 const QRect kOKRect(252, 388, 75, 25);
 const QRect kHelpRect(333, 388, 75, 25);
+// Beside the buttons: the games of deals proven winnable, kept apart.
+const QRect kWinnableBoxRect(10, 390, 200, 22);
 // Inside the pie chart, a left-hand column: the legend, then the two fields.
 const QRect kGamesWonLegendRect(4, 6, 172, 58);
 const QRect kAttemptsLabelRect(10, 76, 132, 34);
@@ -199,6 +203,14 @@ void TStatisticsDlg::BuildButtonsAndMenu() {
     helpBtn_->setAutoDefault(false);
     connect(helpBtn_, &QPushButton::clicked, this, &TStatisticsDlg::HelpBtnClick);
 
+    winnableBox_ = new QCheckBox(QStringLiteral("&Winnable deals only"), this);
+    winnableBox_->setObjectName(QStringLiteral("WinnableDealsBox"));
+    winnableBox_->setGeometry(kWinnableBoxRect);
+    connect(winnableBox_, &QCheckBox::toggled, this, [this] {
+        SelectGame(gameSelectBox_->currentIndex());
+        ShowStatistics();
+    });
+
     popupMenu1_ = new QMenu(this);
     popupMenu1_->setObjectName(QStringLiteral("PopupMenu1"));
     QAction* clearWinLoss = popupMenu1_->addAction(QStringLiteral("Clear &Win/Loss Stats"));
@@ -227,7 +239,8 @@ void TStatisticsDlg::BuildCharts() {
 }
 
 void TStatisticsDlg::SelectGame(int index) {
-    section_ = GameRegistry()[std::size_t(index)].constants.settingsSection;
+    const std::string& gameSection = GameRegistry()[std::size_t(index)].constants.settingsSection;
+    section_ = winnableBox_ && winnableBox_->isChecked() ? winnable_deals::StatisticsSection(gameSection) : gameSection;
     const QSignalBlocker quiet(gameSelectBox_);
     gameSelectBox_->setCurrentIndex(index);
 }
@@ -235,8 +248,13 @@ void TStatisticsDlg::SelectGame(int index) {
 void TStatisticsDlg::FormShow() {
     const auto& games = GameRegistry();
     for (std::size_t index = 0; index < games.size(); ++index) {
-        if (WindowReference(games[index].largeWindowClass) ||
-            WindowReference(games[index].smallWindowClass)) {
+        const QPointer<GameWindow>& large = WindowReference(games[index].largeWindowClass);
+        const QPointer<GameWindow>& small = WindowReference(games[index].smallWindowClass);
+        if (large || small) {
+            // The open window's deal says which statistics it plays for.
+            const GameWindow& window = large ? *large : *small;
+            const QSignalBlocker quiet(winnableBox_);
+            winnableBox_->setChecked(window.Game().StatisticsSection() != games[index].constants.settingsSection);
             SelectGame(int(index));
             break;
         }
@@ -245,8 +263,7 @@ void TStatisticsDlg::FormShow() {
 }
 
 void TStatisticsDlg::GameSelectBoxChange(int index) {
-    if (index >= 0 && index < int(kGameNames.size()))
-        section_ = GameRegistry()[std::size_t(index)].constants.settingsSection;
+    if (index >= 0 && index < int(kGameNames.size())) SelectGame(index);
     ShowStatistics();
 }
 

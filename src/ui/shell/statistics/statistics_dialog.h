@@ -4,6 +4,7 @@
 #include <string>
 
 class QChartView;
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -46,6 +47,8 @@ class TStatisticsDlg : public QDialog {
     QMenu* PopupMenu1() const { return popupMenu1_; }
     QPushButton* OKBtn() const { return okBtn_; }
     QPushButton* HelpBtn() const { return helpBtn_; }
+    // Shows the games of deals proven winnable, kept apart from the game's others.
+    QCheckBox* WinnableDealsBox() const { return winnableBox_; }
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -63,6 +66,7 @@ class TStatisticsDlg : public QDialog {
     std::string section_;
     // All owned by the dialog as its children.
     QComboBox* gameSelectBox_ = nullptr;
+    QCheckBox* winnableBox_ = nullptr;
     QLabel* label1_ = nullptr;
     QLabel* label2_ = nullptr;
     // Null without the charts module; the panels are then plain widgets in their place.
