@@ -26,6 +26,9 @@ bool GoesHome(const GameMove& move) { return move.destination && move.destinatio
 struct Candidate {
     GameMove move;
     int progress = 0;
+    // The key of the position the move leads to, so that a child seen meanwhile by
+    // another line is passed over without playing it.
+    std::string key;
 };
 
 struct Frame {
@@ -62,16 +65,14 @@ public:
                 if (!StepBack(stack.back().key, recordsBefore)) return Cut(result);
                 continue;
             }
-            const GameMove move = top.candidates[top.next++].move;
+            Candidate& next = top.candidates[top.next++];
+            if (seen_.contains(next.key)) continue;
+            const GameMove move = next.move;
             const int recordsBefore = game_.History().RecordCount();
-            const bool played = PlayMove(game_, move);
-            std::string key = solver::PositionKey(game_);
-            if (!played || !seen_.insert(key).second) {
-                if (!StepBack(top.key, recordsBefore)) return Cut(result);
-                continue;
-            }
+            if (!PlaysTo(move, next.key)) return Cut(result);
+            seen_.insert(next.key);
             line_.push_back(StepOf(game_, move));
-            stack.push_back({std::move(key), {}, 0, recordsBefore});
+            stack.push_back({std::move(next.key), {}, 0, recordsBefore});
             if (!Expand(stack.back())) return Finish(result);
         }
         result.verdict = rootChance_ ? Verdict::Unknown : Verdict::Unwinnable;
@@ -96,17 +97,29 @@ private:
                 line_.push_back(step);
                 return false;
             }
-            const bool fresh = !seen_.contains(solver::PositionKey(game_));
-            const int progress = Progress(game_);
+            solver::PositionKey(game_, scratch_);
+            // Moves that meet a known position, or one another (a card sent to either
+            // of two empty free cells), are listed once.
+            const bool fresh = !seen_.contains(scratch_) &&
+                               std::none_of(frame.candidates.begin(), frame.candidates.end(),
+                                            [this](const Candidate& c) { return c.key == scratch_; });
+            if (fresh) frame.candidates.push_back({move, Progress(game_), scratch_});
             if (!StepBack(frame.key, recordsBefore)) {
                 broken_ = true;
                 return true;
             }
-            if (fresh) frame.candidates.push_back({move, progress});
         }
         std::stable_sort(frame.candidates.begin(), frame.candidates.end(),
                          [](const Candidate& a, const Candidate& b) { return a.progress > b.progress; });
         return true;
+    }
+
+    // The same move from the same position makes the same child; a key that differs
+    // means the take-back before did not restore the position.
+    bool PlaysTo(const GameMove& move, const std::string& key) {
+        if (!PlayMove(game_, move)) return false;
+        solver::PositionKey(game_, scratch_);
+        return scratch_ == key;
     }
 
     bool OutOfBounds() const {
@@ -149,12 +162,14 @@ private:
             game_.Undo();
             if (game_.History().RecordCount() >= records) break;
         }
-        if (solver::PositionKey(game_) == parent) return true;
+        solver::PositionKey(game_, scratch_);
+        if (scratch_ == parent) return true;
         ++replays_;
         game_.SetPosition(root_);
         for (const Step& step : line_)
             if (!PlayMove(game_, MoveOf(game_, step))) return false;
-        return solver::PositionKey(game_) == parent;
+        solver::PositionKey(game_, scratch_);
+        return scratch_ == parent;
     }
 
     SolitaireGame& game_;
@@ -164,6 +179,7 @@ private:
     const TablePosition root_;
     const bool rootChance_ = game_.ChanceLeft();
     std::unordered_set<std::string> seen_;
+    std::string scratch_;
     std::vector<Step> line_;
     int replays_ = 0;
     bool broken_ = false;
