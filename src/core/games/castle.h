@@ -14,6 +14,7 @@ public:
     const std::vector<TCardPileView*>& Foundations() const { return foundations_; }
     TCardPileView& DeckView() const { return *deck_; }
     bool Interchangeable(PileRole role) const override;
+    bool HomeSafeOnceLowerRanksAre() const override { return true; }
 
 protected:
     void Deal(bool replay, bool quiet) override;

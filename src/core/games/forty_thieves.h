@@ -49,6 +49,7 @@ class FortyThievesGame : public SolitaireGame {
     CardRef BaseCard(int column) const;
     std::vector<int> PlayState() const override;
     void SetPlayState(const std::vector<int>& state) override;
+    bool HomeSafeOnceLowerRanksAre() const override { return true; }
 
   protected:
     void Deal(bool replay, bool quiet) override;

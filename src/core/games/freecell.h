@@ -30,6 +30,7 @@ class FreeCellGame : public SolitaireGame {
     const std::vector<TCardPileView*>& FreeCells() const { return freeCells_; }
     const std::vector<TCardPileView*>& Foundations() const { return foundations_; }
     bool Interchangeable(PileRole role) const override;
+    bool HomeSafeOnceLowerRanksAre() const override { return true; }
 
   protected:
     void Deal(bool replay, bool quiet) override;

@@ -23,6 +23,15 @@ int IndexOf(const SolitaireGame& game, const TCardPileView* view) {
 
 bool GoesHome(const GameMove& move) { return move.destination && move.destination->Role == PileRole::Foundation; }
 
+// The lowest rank of a card not on a foundation; every card below it is home.
+int LowestRankAway(const SolitaireGame& game) {
+    int lowest = RANK_COUNT;
+    for (const auto& view : game.Views())
+        if (view->Role != PileRole::Foundation)
+            for (const CardRef& card : view->Pile.Cards) lowest = std::min(lowest, static_cast<int>(card->Value));
+    return lowest;
+}
+
 struct Candidate {
     GameMove move;
     int progress = 0;
@@ -85,9 +94,12 @@ private:
     bool Expand(Frame& frame) {
         std::vector<GameMove> moves = game_.LegalMoves();
         std::stable_partition(moves.begin(), moves.end(), GoesHome);
+        const int lowestAway = game_.HomeSafeOnceLowerRanksAre() ? LowestRankAway(game_) : -1;
         for (const GameMove& move : moves) {
             const int recordsBefore = game_.History().RecordCount();
             const Step step = StepOf(game_, move);
+            const bool safe = SafeHome(move, lowestAway);
+            if (safe) TakeCounts();
             if (!PlayMove(game_, move)) {
                 if (StepBack(frame.key, recordsBefore)) continue;
                 broken_ = true;
@@ -103,14 +115,46 @@ private:
             const bool fresh = !seen_.contains(scratch_) &&
                                std::none_of(frame.candidates.begin(), frame.candidates.end(),
                                             [this](const Candidate& c) { return c.key == scratch_; });
+            // A safe move home that moved nothing else is the position's only move:
+            // whatever wins from here still wins after it.
+            const bool forced = safe && OnlyOneCardLeft(move);
+            if (forced) frame.candidates.clear();
             if (fresh) frame.candidates.push_back({move, Progress(game_), scratch_});
             if (!StepBack(frame.key, recordsBefore)) {
                 broken_ = true;
                 return true;
             }
+            if (forced) return true;
         }
         std::stable_sort(frame.candidates.begin(), frame.candidates.end(),
                          [](const Candidate& a, const Candidate& b) { return a.progress > b.progress; });
+        return true;
+    }
+
+    // A single card from a column or a free cell to a foundation, of the lowest rank
+    // still away, in a game where that is safe.
+    bool SafeHome(const GameMove& move, int lowestAway) const {
+        if (lowestAway < 0 || !GoesHome(move) || move.cardCount != 1) return false;
+        const PileRole from = move.source->Role;
+        if (from != PileRole::Tableau && from != PileRole::FreeCell) return false;
+        const CardRef card = move.source->Pile.Top();
+        return card && card->Value == lowestAway;
+    }
+
+    void TakeCounts() {
+        counts_.clear();
+        for (const auto& view : game_.Views()) counts_.push_back(view->Pile.GetCardCount());
+    }
+
+    // After a move home: its source one card shorter, the foundation one longer, and
+    // every other pile as it was (no refill, no autoplay, no stock turned).
+    bool OnlyOneCardLeft(const GameMove& move) const {
+        const auto& views = game_.Views();
+        for (std::size_t i = 0; i < views.size(); ++i) {
+            const TCardPileView* view = views[i].get();
+            const int change = view->Pile.GetCardCount() - counts_[i];
+            if (change != (view == move.source ? -1 : view == move.destination ? 1 : 0)) return false;
+        }
         return true;
     }
 
@@ -180,6 +224,7 @@ private:
     const bool rootChance_ = game_.ChanceLeft();
     std::unordered_set<std::string> seen_;
     std::string scratch_;
+    std::vector<int> counts_;
     std::vector<Step> line_;
     int replays_ = 0;
     bool broken_ = false;
