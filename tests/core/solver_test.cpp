@@ -77,6 +77,35 @@ TEST_F(SolverFreeCellTest, ANearlyWonPositionIsWinnableWithMovesThatWinItAgain) 
     EXPECT_TRUE(WinsWith(*again, result.moves));
 }
 
+// Every free cell taken by a King; the 5 of Diamonds could go home at once, but the
+// 4 of Clubs has nowhere else to wait while the 3 under it goes home first. A search
+// that took every move home as forced would find this position dead.
+void LayHomeTooSoon(FreeCellGame& game) {
+    ClearTable(game);
+    BuildFoundations(game, {CV_TWO, CV_QUEEN, CV_FOUR, CV_QUEEN});
+    const int kings[] = {CS_CLUBS, CS_SPADES, CS_DIAMONDS, CS_HEARTS};
+    for (int n = 1; n <= 4; ++n) Lay(Nth(game.FreeCells(), n), {{kings[n - 1], CV_KING}});
+    Lay(Nth(game.Columns(), 1), {{CS_DIAMONDS, CV_SIX}, {CS_CLUBS, CV_THREE}, {CS_CLUBS, CV_FOUR}});
+    Lay(Nth(game.Columns(), 2), {{CS_DIAMONDS, CV_JACK}, {CS_DIAMONDS, CV_FIVE}});
+    Cards clubs, diamonds;
+    for (int value = CV_QUEEN; value >= CV_FIVE; --value) clubs.push_back({CS_CLUBS, value});
+    for (int value = CV_QUEEN; value >= CV_SEVEN; --value)
+        if (value != CV_JACK) diamonds.push_back({CS_DIAMONDS, value});
+    Lay(Nth(game.Columns(), 3), clubs);
+    Lay(Nth(game.Columns(), 4), diamonds);
+}
+
+TEST_F(SolverFreeCellTest, ACardThatCanGoHomeButIsStillNeededAsABaseIsNotSentHomeFirst) {
+    auto game = Open();
+    LayHomeTooSoon(*game);
+    const solver::Result result = solver::Solve(*game, {});
+    ASSERT_EQ(result.verdict, solver::Verdict::Winnable);
+
+    auto again = Open();
+    LayHomeTooSoon(*again);
+    EXPECT_TRUE(WinsWith(*again, result.moves));
+}
+
 // Every free cell taken by a King and eight black cards that take nothing and go
 // nowhere: not one move, and no win.
 TEST_F(SolverFreeCellTest, APositionWithoutAMoveIsUnwinnable) {
