@@ -15,6 +15,7 @@ public:
     TCardPileView& DeckView() const { return *deck_; }
     bool Interchangeable(PileRole role) const override;
     bool HomeSafeOnceLowerRanksAre() const override { return true; }
+    bool MayBuildOn(const TCard& card, const TCard& base) const override;
 
 protected:
     void Deal(bool replay, bool quiet) override;

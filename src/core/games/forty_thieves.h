@@ -50,6 +50,7 @@ class FortyThievesGame : public SolitaireGame {
     std::vector<int> PlayState() const override;
     void SetPlayState(const std::vector<int>& state) override;
     bool HomeSafeOnceLowerRanksAre() const override { return true; }
+    bool MayBuildOn(const TCard& card, const TCard& base) const override { return Builds(card, base); }
 
   protected:
     void Deal(bool replay, bool quiet) override;

@@ -31,6 +31,7 @@ class FreeCellGame : public SolitaireGame {
     const std::vector<TCardPileView*>& Foundations() const { return foundations_; }
     bool Interchangeable(PileRole role) const override;
     bool HomeSafeOnceLowerRanksAre() const override { return true; }
+    bool MayBuildOn(const TCard& card, const TCard& base) const override { return Builds(card, base); }
 
   protected:
     void Deal(bool replay, bool quiet) override;

@@ -142,6 +142,13 @@ public:
     // every card of a lower rank is home: columns build only down, one rank at a time,
     // so no card left off the foundations can ever need it as a base again.
     virtual bool HomeSafeOnceLowerRanksAre() const { return false; }
+    // Of those games, whether `card` may ever be built on `base` on a column. A card
+    // on which no card still away can build loses nothing by going home either.
+    virtual bool MayBuildOn(const TCard& card, const TCard& base) const {
+        (void)card;
+        (void)base;
+        return true;
+    }
 
     // Mouse and keys, as the window turns them into calls.
     virtual void MouseDown(TCardPileView& view, MouseButton button, Modifiers modifiers, int x, int y);

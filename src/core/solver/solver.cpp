@@ -132,13 +132,21 @@ private:
     }
 
     // A single card from a column or a free cell to a foundation, of the lowest rank
-    // still away, in a game where that is safe.
+    // still away or one that no card still away builds on, in a game where that is safe.
     bool SafeHome(const GameMove& move, int lowestAway) const {
         if (lowestAway < 0 || !GoesHome(move) || move.cardCount != 1) return false;
         const PileRole from = move.source->Role;
         if (from != PileRole::Tableau && from != PileRole::FreeCell) return false;
         const CardRef card = move.source->Pile.Top();
-        return card && card->Value == lowestAway;
+        return card && (card->Value == lowestAway || NothingAwayBuildsOn(*card));
+    }
+
+    bool NothingAwayBuildsOn(const TCard& base) const {
+        for (const auto& view : game_.Views())
+            if (view->Role != PileRole::Foundation)
+                for (const CardRef& card : view->Pile.Cards)
+                    if (game_.MayBuildOn(*card, base)) return false;
+        return true;
     }
 
     void TakeCounts() {
