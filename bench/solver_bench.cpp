@@ -54,6 +54,8 @@ int main(int argc, char** argv) {
             shuffle::FixNextDealSeed(firstSeed + static_cast<std::uint32_t>(deal));
             auto game = entry->make(*entry->LayoutFor(CZ_LARGE), host, settings.File());
             game->Create();
+            // As the program's own solver window: a win found records nothing.
+            game->KeepOffTheRecord();
 
             const auto start = std::chrono::steady_clock::now();
             const solver::Result result = solver::Solve(*game, limits);
