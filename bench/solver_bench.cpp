@@ -3,7 +3,8 @@
 // time a verdict takes.
 //   solver_bench [deals per game] [game ...]    (default: 1000 deals, every game)
 // SOLVER_MS and SOLVER_POSITIONS set the limits of one search; SOLVER_FIRST_SEED the
-// first deal's seed (the deals are the seeds from there on).
+// first deal's seed (the deals are the seeds from there on). SOLVER_VERDICTS=1 also
+// prints each deal's seed, verdict and time, to be set beside another solver's.
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -41,6 +42,8 @@ int main(int argc, char** argv) {
     limits.maxTime = std::chrono::milliseconds(EnvironmentNumber("SOLVER_MS", 1000));
     limits.maxPositions = EnvironmentNumber("SOLVER_POSITIONS", 1'000'000);
     const auto firstSeed = static_cast<std::uint32_t>(EnvironmentNumber("SOLVER_FIRST_SEED", 1));
+    const bool eachDeal = EnvironmentNumber("SOLVER_VERDICTS", 0) != 0;
+    const char* const verdictNames[] = {"winnable", "unwinnable", "unknown"};
 
     std::printf("%-20s %6s %9s %11s %8s %10s %10s %12s\n", "game", "deals", "winnable", "unwinnable", "unknown",
                 "median ms", "p95 ms", "positions/s");
@@ -54,12 +57,17 @@ int main(int argc, char** argv) {
             shuffle::FixNextDealSeed(firstSeed + static_cast<std::uint32_t>(deal));
             auto game = entry->make(*entry->LayoutFor(CZ_LARGE), host, settings.File());
             game->Create();
+            // As the program's own solver window: a win found records nothing.
+            game->KeepOffTheRecord();
 
             const auto start = std::chrono::steady_clock::now();
             const solver::Result result = solver::Solve(*game, limits);
             const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             ++counts[static_cast<int>(result.verdict)];
             times.push_back(elapsed * 1000);
+            if (eachDeal)
+                std::printf("deal %u %s %.1f\n", firstSeed + static_cast<std::uint32_t>(deal),
+                            verdictNames[static_cast<int>(result.verdict)], elapsed * 1000);
             positions += static_cast<double>(result.positions);
             seconds += elapsed;
             game->Close();

@@ -77,6 +77,39 @@ TEST_F(SolverFreeCellTest, ANearlyWonPositionIsWinnableWithMovesThatWinItAgain) 
     EXPECT_TRUE(WinsWith(*again, result.moves));
 }
 
+// The free cells and every column blocked but for one choice: the 5 of Diamonds could
+// go home at once, but the 4 of Clubs needs it to wait on while the 3 under the 4 goes
+// home first, and after that everything follows. A search that took every move home
+// as forced would find this position dead.
+void LayHomeTooSoon(FreeCellGame& game) {
+    ClearTable(game);
+    BuildFoundations(game, {CV_TWO, CV_JACK, CV_FOUR, CV_KING});
+    const Cards cells = {{CS_CLUBS, CV_KING}, {CS_DIAMONDS, CV_KING}, {CS_CLUBS, CV_QUEEN}, {CS_CLUBS, CV_JACK}};
+    for (int n = 1; n <= 4; ++n) Lay(Nth(game.FreeCells(), n), {cells[static_cast<std::size_t>(n - 1)]});
+    const Cards columns[] = {
+        {{CS_DIAMONDS, CV_SIX}, {CS_CLUBS, CV_THREE}, {CS_CLUBS, CV_FOUR}},
+        {{CS_DIAMONDS, CV_TEN}, {CS_DIAMONDS, CV_FIVE}},
+        {{CS_CLUBS, CV_SIX}, {CS_CLUBS, CV_FIVE}},
+        {{CS_CLUBS, CV_SEVEN}, {CS_DIAMONDS, CV_SEVEN}},
+        {{CS_CLUBS, CV_EIGHT}, {CS_DIAMONDS, CV_EIGHT}},
+        {{CS_CLUBS, CV_NINE}, {CS_DIAMONDS, CV_NINE}},
+        {{CS_DIAMONDS, CV_QUEEN}, {CS_CLUBS, CV_TEN}, {CS_DIAMONDS, CV_JACK}},
+        {{CS_SPADES, CV_QUEEN}, {CS_SPADES, CV_KING}},
+    };
+    for (int n = 1; n <= 8; ++n) Lay(Nth(game.Columns(), n), columns[n - 1]);
+}
+
+TEST_F(SolverFreeCellTest, ACardThatCanGoHomeButIsStillNeededAsABaseIsNotSentHomeFirst) {
+    auto game = Open();
+    LayHomeTooSoon(*game);
+    const solver::Result result = solver::Solve(*game, {});
+    ASSERT_EQ(result.verdict, solver::Verdict::Winnable);
+
+    auto again = Open();
+    LayHomeTooSoon(*again);
+    EXPECT_TRUE(WinsWith(*again, result.moves));
+}
+
 // Every free cell taken by a King and eight black cards that take nothing and go
 // nowhere: not one move, and no win.
 TEST_F(SolverFreeCellTest, APositionWithoutAMoveIsUnwinnable) {

@@ -163,6 +163,8 @@ int CastleGame::ComputeScore() const { return rules::CardCount(foundations_); }
 // Only Autoplay, which the base reads and writes.
 
 // Every row takes any card when empty, and each foundation grows from its own Ace.
+bool CastleGame::MayBuildOn(const TCard& card, const TCard& base) const { return rules::OneLower(card, base); }
+
 bool CastleGame::Interchangeable(PileRole role) const {
     return role == PileRole::Tableau || role == PileRole::Foundation;
 }

@@ -14,6 +14,8 @@ public:
     const std::vector<TCardPileView*>& Foundations() const { return foundations_; }
     TCardPileView& DeckView() const { return *deck_; }
     bool Interchangeable(PileRole role) const override;
+    bool HomeSafeOnceLowerRanksAre() const override { return true; }
+    bool MayBuildOn(const TCard& card, const TCard& base) const override;
 
 protected:
     void Deal(bool replay, bool quiet) override;

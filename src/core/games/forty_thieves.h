@@ -49,6 +49,8 @@ class FortyThievesGame : public SolitaireGame {
     CardRef BaseCard(int column) const;
     std::vector<int> PlayState() const override;
     void SetPlayState(const std::vector<int>& state) override;
+    bool HomeSafeOnceLowerRanksAre() const override { return true; }
+    bool MayBuildOn(const TCard& card, const TCard& base) const override { return Builds(card, base); }
 
   protected:
     void Deal(bool replay, bool quiet) override;

@@ -30,6 +30,8 @@ class FreeCellGame : public SolitaireGame {
     const std::vector<TCardPileView*>& FreeCells() const { return freeCells_; }
     const std::vector<TCardPileView*>& Foundations() const { return foundations_; }
     bool Interchangeable(PileRole role) const override;
+    bool HomeSafeOnceLowerRanksAre() const override { return true; }
+    bool MayBuildOn(const TCard& card, const TCard& base) const override { return Builds(card, base); }
 
   protected:
     void Deal(bool replay, bool quiet) override;

@@ -42,6 +42,7 @@ public:
     std::vector<int> PlayState() const override;
     void SetPlayState(const std::vector<int>& state) override;
     bool Interchangeable(PileRole role) const override;
+    bool HomeSafeOnceLowerRanksAre() const override { return true; }
     std::vector<int> RuleState() const override;
 
 protected:

@@ -144,6 +144,17 @@ public:
     // A step of chance the player may still take beside the listed moves (Montana's
     // shuffles): no search of the moves alone can call such a position lost.
     virtual bool ChanceLeft() const { return false; }
+    // Whether a card on a column or in a free cell loses nothing by going home once
+    // every card of a lower rank is home: columns build only down, one rank at a time,
+    // so no card left off the foundations can ever need it as a base again.
+    virtual bool HomeSafeOnceLowerRanksAre() const { return false; }
+    // Of those games, whether `card` may ever be built on `base` on a column. A card
+    // on which no card still away can build loses nothing by going home either.
+    virtual bool MayBuildOn(const TCard& card, const TCard& base) const {
+        (void)card;
+        (void)base;
+        return true;
+    }
 
     // Mouse and keys, as the window turns them into calls.
     virtual void MouseDown(TCardPileView& view, MouseButton button, Modifiers modifiers, int x, int y);

@@ -13,5 +13,7 @@ namespace solver {
 // position with two free cells or two columns traded has one key. Two positions with
 // the same key play on alike.
 std::string PositionKey(const SolitaireGame& game);
+// The same, written over `key`, whose storage is reused.
+void PositionKey(const SolitaireGame& game, std::string& key);
 
 }  // namespace solver

@@ -23,9 +23,21 @@ int IndexOf(const SolitaireGame& game, const TCardPileView* view) {
 
 bool GoesHome(const GameMove& move) { return move.destination && move.destination->Role == PileRole::Foundation; }
 
+// The lowest rank of a card not on a foundation; every card below it is home.
+int LowestRankAway(const SolitaireGame& game) {
+    int lowest = RANK_COUNT;
+    for (const auto& view : game.Views())
+        if (view->Role != PileRole::Foundation)
+            for (const CardRef& card : view->Pile.Cards) lowest = std::min(lowest, static_cast<int>(card->Value));
+    return lowest;
+}
+
 struct Candidate {
     GameMove move;
     int progress = 0;
+    // The key of the position the move leads to, so that a child seen meanwhile by
+    // another line is passed over without playing it.
+    std::string key;
 };
 
 struct Frame {
@@ -62,16 +74,14 @@ public:
                 if (!StepBack(stack.back().key, recordsBefore)) return Cut(result);
                 continue;
             }
-            const GameMove move = top.candidates[top.next++].move;
+            Candidate& next = top.candidates[top.next++];
+            if (seen_.contains(next.key)) continue;
+            const GameMove move = next.move;
             const int recordsBefore = game_.History().RecordCount();
-            const bool played = PlayMove(game_, move);
-            std::string key = solver::PositionKey(game_);
-            if (!played || !seen_.insert(key).second) {
-                if (!StepBack(top.key, recordsBefore)) return Cut(result);
-                continue;
-            }
+            if (!PlaysTo(move, next.key)) return Cut(result);
+            seen_.insert(next.key);
             line_.push_back(StepOf(game_, move));
-            stack.push_back({std::move(key), {}, 0, recordsBefore});
+            stack.push_back({std::move(next.key), {}, 0, recordsBefore});
             if (!Expand(stack.back())) return Finish(result);
         }
         result.verdict = rootChance_ ? Verdict::Unknown : Verdict::Unwinnable;
@@ -84,9 +94,12 @@ private:
     bool Expand(Frame& frame) {
         std::vector<GameMove> moves = game_.LegalMoves();
         std::stable_partition(moves.begin(), moves.end(), GoesHome);
+        const int lowestAway = game_.HomeSafeOnceLowerRanksAre() ? LowestRankAway(game_) : -1;
         for (const GameMove& move : moves) {
             const int recordsBefore = game_.History().RecordCount();
             const Step step = StepOf(game_, move);
+            const bool safe = SafeHome(move, lowestAway);
+            if (safe) TakeCounts();
             if (!PlayMove(game_, move)) {
                 if (StepBack(frame.key, recordsBefore)) continue;
                 broken_ = true;
@@ -96,17 +109,69 @@ private:
                 line_.push_back(step);
                 return false;
             }
-            const bool fresh = !seen_.contains(solver::PositionKey(game_));
-            const int progress = Progress(game_);
+            solver::PositionKey(game_, scratch_);
+            // Moves that meet a known position, or one another (a card sent to either
+            // of two empty free cells), are listed once.
+            const bool fresh = !seen_.contains(scratch_) &&
+                               std::none_of(frame.candidates.begin(), frame.candidates.end(),
+                                            [this](const Candidate& c) { return c.key == scratch_; });
+            // A safe move home that moved nothing else is the position's only move:
+            // whatever wins from here still wins after it.
+            const bool forced = safe && OnlyOneCardLeft(move);
+            if (forced) frame.candidates.clear();
+            if (fresh) frame.candidates.push_back({move, Progress(game_), scratch_});
             if (!StepBack(frame.key, recordsBefore)) {
                 broken_ = true;
                 return true;
             }
-            if (fresh) frame.candidates.push_back({move, progress});
+            if (forced) return true;
         }
         std::stable_sort(frame.candidates.begin(), frame.candidates.end(),
                          [](const Candidate& a, const Candidate& b) { return a.progress > b.progress; });
         return true;
+    }
+
+    // A single card from a column or a free cell to a foundation, of the lowest rank
+    // still away or one that no card still away builds on, in a game where that is safe.
+    bool SafeHome(const GameMove& move, int lowestAway) const {
+        if (lowestAway < 0 || !GoesHome(move) || move.cardCount != 1) return false;
+        const PileRole from = move.source->Role;
+        if (from != PileRole::Tableau && from != PileRole::FreeCell) return false;
+        const CardRef card = move.source->Pile.Top();
+        return card && (card->Value == lowestAway || NothingAwayBuildsOn(*card));
+    }
+
+    bool NothingAwayBuildsOn(const TCard& base) const {
+        for (const auto& view : game_.Views())
+            if (view->Role != PileRole::Foundation)
+                for (const CardRef& card : view->Pile.Cards)
+                    if (game_.MayBuildOn(*card, base)) return false;
+        return true;
+    }
+
+    void TakeCounts() {
+        counts_.clear();
+        for (const auto& view : game_.Views()) counts_.push_back(view->Pile.GetCardCount());
+    }
+
+    // After a move home: its source one card shorter, the foundation one longer, and
+    // every other pile as it was (no refill, no autoplay, no stock turned).
+    bool OnlyOneCardLeft(const GameMove& move) const {
+        const auto& views = game_.Views();
+        for (std::size_t i = 0; i < views.size(); ++i) {
+            const TCardPileView* view = views[i].get();
+            const int change = view->Pile.GetCardCount() - counts_[i];
+            if (change != (view == move.source ? -1 : view == move.destination ? 1 : 0)) return false;
+        }
+        return true;
+    }
+
+    // The same move from the same position makes the same child; a key that differs
+    // means the take-back before did not restore the position.
+    bool PlaysTo(const GameMove& move, const std::string& key) {
+        if (!PlayMove(game_, move)) return false;
+        solver::PositionKey(game_, scratch_);
+        return scratch_ == key;
     }
 
     bool OutOfBounds() const {
@@ -149,12 +214,14 @@ private:
             game_.Undo();
             if (game_.History().RecordCount() >= records) break;
         }
-        if (solver::PositionKey(game_) == parent) return true;
+        solver::PositionKey(game_, scratch_);
+        if (scratch_ == parent) return true;
         ++replays_;
         game_.SetPosition(root_);
         for (const Step& step : line_)
             if (!PlayMove(game_, MoveOf(game_, step))) return false;
-        return solver::PositionKey(game_) == parent;
+        solver::PositionKey(game_, scratch_);
+        return scratch_ == parent;
     }
 
     SolitaireGame& game_;
@@ -164,6 +231,8 @@ private:
     const TablePosition root_;
     const bool rootChance_ = game_.ChanceLeft();
     std::unordered_set<std::string> seen_;
+    std::string scratch_;
+    std::vector<int> counts_;
     std::vector<Step> line_;
     int replays_ = 0;
     bool broken_ = false;
