@@ -20,7 +20,8 @@ namespace {
 
 using namespace free_cell_play;
 
-constexpr int kAnswerMilliseconds = 5000;
+// Generous: a search under the sanitizers on a busy machine takes many times longer.
+constexpr int kAnswerMilliseconds = 20000;
 
 QAction& SolverAction(GameWindow& window, const char* name) {
     for (QAction* action : window.PopupMenu().actions())
@@ -97,6 +98,22 @@ TEST_F(WindowTest, WinnableDealsOnlyDealsProvenDealsAndRecordsThemApart) {
     EXPECT_FALSE(winnable_deals::IsOn(Shell().settingsFile, section));
     window.Action("NewGame1")->trigger();
     EXPECT_EQ(window.Game().StatisticsSection(), section);
+}
+
+// A New Game waiting for its proven deal is dealt at once, as any deal, when the player
+// turns the option off meanwhile.
+TEST_F(WindowTest, TurningWinnableDealsOffDealsAWaitingNewGameAtOnce) {
+    GameWindow& window = Open("Free Cell", CZ_LARGE);
+    const CardRef firstCard = window.Game().DealtDeck().Cards.front();
+    QAction& option = SolverAction(window, "WinnableDeals1");
+    option.trigger();
+    window.Action("NewGame1")->trigger();  // nothing proven yet: it waits
+    EXPECT_EQ(window.Game().DealtDeck().Cards.front(), firstCard);
+    EXPECT_EQ(window.cursor().shape(), Qt::BusyCursor);
+    option.trigger();
+    EXPECT_NE(window.Game().DealtDeck().Cards.front(), firstCard);
+    EXPECT_EQ(window.Game().StatisticsSection(), window.Entry().constants.settingsSection);
+    EXPECT_NE(window.cursor().shape(), Qt::BusyCursor);
 }
 
 // Spider's first deal keeps a search busy well past this test's patience: closing the

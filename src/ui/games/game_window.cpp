@@ -217,8 +217,10 @@ void GameWindow::RunGameCommand(const std::string& name) {
     if (hintShow_) hintShow_->Stop();
     if (name == "NewGame1" && winnableDealsOnly_ && !Assistant().WinnableDealReady()) {
         setCursor(Qt::BusyCursor);
+        newGameWaiting_ = true;
         Assistant().WhenWinnableDealReady([this] {
             unsetCursor();
+            newGameWaiting_ = false;
             RunGameCommand("NewGame1");
         });
         return;
@@ -250,6 +252,8 @@ void GameWindow::SetWinnableDealsOnly(bool on) {
     if (!on) {
         if (assistant_) assistant_->KeepWinnableDealReady(false);
         unsetCursor();
+        // A New Game still waiting for its proven deal is dealt now, as any deal.
+        if (std::exchange(newGameWaiting_, false)) RunGameCommand("NewGame1");
         return;
     }
     Assistant().KeepWinnableDealReady(true);

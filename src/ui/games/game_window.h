@@ -121,6 +121,8 @@ private:
     HintShow* hintShow_ = nullptr;
     QAction* winnableAction_ = nullptr;
     bool winnableDealsOnly_ = false;
+    // The player's New Game waits for a deal proven winnable.
+    bool newGameWaiting_ = false;
 };
 
 // The cards of every pile a game shows, for their pictures to be made at once.
