@@ -11,10 +11,12 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// A hint answers within moments; a deal may take longer to prove, and a deal that
-// resists its budget is passed over for the next.
+// A hint answers within moments. A deal that resists a short budget is passed over for
+// the next: the deals that are proven at all are mostly proven fast (in Golf and
+// Pyramid most proofs take well under half a second, while a search that fails can take
+// seconds), so short budgets reach a proven deal sooner.
 const solver::Limits kHintLimits{400'000, 1500ms};
-const solver::Limits kDealLimits{600'000, 3000ms};
+const solver::Limits kDealLimits{300'000, 750ms};
 
 }  // namespace
 
