@@ -17,12 +17,20 @@ constexpr const char* kStreamName = "sound effect";
 // whole clip queued at once (they are small), so no refill is ever late.
 constexpr std::size_t kBufferPerClipByte = 2;
 
-pa_sample_spec SpecOf(const TClipFormat& clip) {
-    pa_sample_spec spec{};
-    spec.format = clip.BitsPerSample == 8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE;
-    spec.rate = static_cast<std::uint32_t>(clip.SampleRate);
-    spec.channels = static_cast<std::uint8_t>(clip.Channels);
-    return spec;
+// The server's own name for a stream's sample layout.
+using SampleLayout = pa_sample_spec;
+
+SampleLayout LayoutOf(const TClipFormat& clip) {
+    SampleLayout layout{};
+    layout.format = clip.BitsPerSample == 8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE;
+    layout.rate = static_cast<std::uint32_t>(clip.SampleRate);
+    layout.channels = static_cast<std::uint8_t>(clip.Channels);
+    return layout;
+}
+
+// A clip the server can take: some samples a second, and a channel count it knows.
+bool Playable(const SampleLayout& layout) {
+    return layout.rate > 0 && layout.channels > 0 && layout.channels <= PA_CHANNELS_MAX;
 }
 
 struct SimpleStreamDeleter {
@@ -34,7 +42,7 @@ using SimpleStream = std::unique_ptr<pa_simple, SimpleStreamDeleter>;
 
 struct TSoundOutput::TVoice {
     TVoice(std::vector<char> samples, const TClipFormat& clip, TOverlap overlap)
-        : Overlap(overlap), Samples(std::move(samples)), Spec(SpecOf(clip)) {
+        : Overlap(overlap), Samples(std::move(samples)), Layout(LayoutOf(clip)) {
         Worker = std::thread([this] { PlayOut(); });
     }
 
@@ -52,7 +60,7 @@ struct TSoundOutput::TVoice {
     }
 
     void PlayOut() {
-        if (pa_sample_spec_valid(&Spec) && !Samples.empty()) {
+        if (Playable(Layout) && !Samples.empty()) {
             pa_buffer_attr buffer{};
             buffer.maxlength = static_cast<std::uint32_t>(-1);
             buffer.tlength = static_cast<std::uint32_t>(Samples.size() * kBufferPerClipByte);
@@ -60,7 +68,7 @@ struct TSoundOutput::TVoice {
             buffer.minreq = static_cast<std::uint32_t>(-1);
             buffer.fragsize = static_cast<std::uint32_t>(-1);
             const SimpleStream stream(pa_simple_new(nullptr, kClientName, PA_STREAM_PLAYBACK, nullptr, kStreamName,
-                                                    &Spec, nullptr, &buffer, nullptr));
+                                                    &Layout, nullptr, &buffer, nullptr));
             if (stream && !Stop && pa_simple_write(stream.get(), Samples.data(), Samples.size(), nullptr) == 0)
                 WaitHeardOrStopped(stream.get());
         }
@@ -69,7 +77,7 @@ struct TSoundOutput::TVoice {
 
     // The clip is queued whole; until the server has played it, a stop drops the rest.
     void WaitHeardOrStopped(pa_simple* stream) {
-        const auto length = std::chrono::microseconds(pa_bytes_to_usec(Samples.size(), &Spec));
+        const auto length = std::chrono::microseconds(pa_bytes_to_usec(Samples.size(), &Layout));
         bool stopped = false;
         {
             std::unique_lock lock(StopMutex);
@@ -87,7 +95,7 @@ struct TSoundOutput::TVoice {
     std::condition_variable StopRequested;
     std::atomic<bool> Finished = false;
     const std::vector<char> Samples;
-    const pa_sample_spec Spec;
+    const SampleLayout Layout;
     // Started last, once everything it reads is in place.
     std::thread Worker;
 };
