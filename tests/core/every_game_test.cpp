@@ -7,6 +7,7 @@
 
 #include "cards/shuffle.h"
 #include "games/registry.h"
+#include "support/every_game.h"
 #include "support/fake_host.h"
 #include "support/random_play.h"
 #include "support/soak.h"
@@ -15,20 +16,6 @@
 namespace {
 
 constexpr int kStepsPerRound = 250;
-
-std::vector<std::string> PlayableGames() {
-    std::vector<std::string> names;
-    for (const GameEntry& entry : GameRegistry())
-        if (entry.Playable()) names.push_back(entry.listText);
-    return names;
-}
-
-std::string TestName(const ::testing::TestParamInfo<std::string>& info) {
-    std::string name;
-    for (char c : info.param)
-        if (std::isalnum(static_cast<unsigned char>(c))) name += c;
-    return name;
-}
 
 class EveryGameRandomPlayTest : public ::testing::TestWithParam<std::string> {
 protected:

@@ -17,6 +17,7 @@
 #include "solver/play_move.h"
 #include "solver/position_key.h"
 #include "solver/sandbox.h"
+#include "support/every_game.h"
 #include "support/fake_host.h"
 #include "support/free_cell_play.h"
 #include "support/temp_settings.h"
@@ -28,40 +29,13 @@ using namespace free_cell_play;
 constexpr std::uint32_t kDealSeed = 4321;
 constexpr int kRandomSteps = 40;
 
-std::vector<std::string> PlayableGames() {
-    std::vector<std::string> names;
-    for (const GameEntry& entry : GameRegistry())
-        if (entry.Playable()) names.push_back(entry.listText);
-    return names;
-}
-
-std::string TestName(const ::testing::TestParamInfo<std::string>& info) {
-    std::string name;
-    for (char c : info.param)
-        if (std::isalnum(static_cast<unsigned char>(c))) name += c;
-    return name;
-}
-
 std::vector<solver::Step> StepsOf(SolitaireGame& game) {
     std::vector<solver::Step> steps;
     for (const GameMove& move : game.LegalMoves()) steps.push_back(solver::StepOf(game, move));
     return steps;
 }
 
-class PositionEveryGameTest : public ::testing::TestWithParam<std::string> {
-protected:
-    const GameEntry& Entry() const { return *FindGame(GetParam()); }
-
-    std::unique_ptr<SolitaireGame> Deal(std::uint32_t seed) {
-        shuffle::FixNextDealSeed(seed);
-        auto game = Entry().make(*Entry().LayoutFor(CZ_LARGE), host, settings.File());
-        game->Create();
-        return game;
-    }
-
-    TempSettings settings;
-    FakeHost host;
-};
+class PositionEveryGameTest : public SeededGameTest {};
 
 // Part of a game played at random, then its position laid out on a window that holds
 // another deal: both list the same moves, and the same moves played on both from there
@@ -112,18 +86,7 @@ TEST_P(PositionEveryGameTest, ASandboxOnAnotherThreadDealsItsOwnSeedAndLeavesThe
 
 INSTANTIATE_TEST_SUITE_P(Registry, PositionEveryGameTest, ::testing::ValuesIn(PlayableGames()), TestName);
 
-class HintFreeCellTest : public ::testing::Test {
-protected:
-    std::unique_ptr<FreeCellGame> Open() {
-        shuffle::FixNextDealSeed(kDealSeed);
-        auto game = std::make_unique<FreeCellGame>(FreeCellGameRules(), FreeCellLargeLayout(), host, settings.File());
-        game->Create();
-        return game;
-    }
-
-    TempSettings settings;
-    FakeHost host;
-};
+class HintFreeCellTest : public FreeCellTableTest {};
 
 // Three cards left, each to go home in turn: the hint knows the whole line, and after
 // each move the player makes it names the next without a new search.
@@ -148,10 +111,7 @@ TEST_F(HintFreeCellTest, AHintFollowsTheFoundLineMoveByMove) {
 // and nothing at all where no card can move.
 TEST_F(HintFreeCellTest, WithoutAWinTheRuleSendsACardHomeFirstAndKnowsWhenNothingMoves) {
     auto game = Open();
-    ClearTable(*game);
-    const int kings[] = {CS_CLUBS, CS_SPADES, CS_DIAMONDS, CS_HEARTS};
-    for (int n = 1; n <= 4; ++n) Lay(Nth(game->FreeCells(), n), {{kings[n - 1], CV_KING}});
-    for (int n = 1; n <= 8; ++n) Lay(Nth(game->Columns(), n), {{n <= 4 ? CS_CLUBS : CS_SPADES, CV_THREE + (n - 1) % 4}});
+    LayTableWithoutAMove(*game);
     EXPECT_FALSE(solver::RuleMove(*game));
     const solver::HintLine none = solver::FindHint(*game, {});
     EXPECT_EQ(none.verdict, solver::Verdict::Unwinnable);

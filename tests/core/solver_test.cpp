@@ -15,6 +15,7 @@
 #include "games/registry.h"
 #include "solver/play_move.h"
 #include "solver/solver.h"
+#include "support/every_game.h"
 #include "support/fake_host.h"
 #include "support/free_cell_play.h"
 #include "support/temp_settings.h"
@@ -51,18 +52,7 @@ void LayLastEight(FreeCellGame& game) {
     Lay(Nth(game.Columns(), 3), {{CS_CLUBS, CV_KING}, {CS_HEARTS, CV_QUEEN}, {CS_SPADES, CV_QUEEN}});
 }
 
-class SolverFreeCellTest : public ::testing::Test {
-protected:
-    std::unique_ptr<FreeCellGame> Open() {
-        shuffle::FixNextDealSeed(kDealSeed);
-        auto game = std::make_unique<FreeCellGame>(FreeCellGameRules(), FreeCellLargeLayout(), host, settings.File());
-        game->Create();
-        return game;
-    }
-
-    TempSettings settings;
-    FakeHost host;
-};
+class SolverFreeCellTest : public FreeCellTableTest {};
 
 TEST_F(SolverFreeCellTest, ANearlyWonPositionIsWinnableWithMovesThatWinItAgain) {
     auto game = Open();
@@ -110,14 +100,10 @@ TEST_F(SolverFreeCellTest, ACardThatCanGoHomeButIsStillNeededAsABaseIsNotSentHom
     EXPECT_TRUE(WinsWith(*again, result.moves));
 }
 
-// Every free cell taken by a King and eight black cards that take nothing and go
-// nowhere: not one move, and no win.
+// A table without a move is no win.
 TEST_F(SolverFreeCellTest, APositionWithoutAMoveIsUnwinnable) {
     auto game = Open();
-    ClearTable(*game);
-    const int kings[] = {CS_CLUBS, CS_SPADES, CS_DIAMONDS, CS_HEARTS};
-    for (int n = 1; n <= 4; ++n) Lay(Nth(game->FreeCells(), n), {{kings[n - 1], CV_KING}});
-    for (int n = 1; n <= 8; ++n) Lay(Nth(game->Columns(), n), {{n <= 4 ? CS_CLUBS : CS_SPADES, CV_TWO + (n - 1) % 4}});
+    LayTableWithoutAMove(*game);
     const solver::Result result = solver::Solve(*game, {});
     EXPECT_EQ(result.verdict, solver::Verdict::Unwinnable);
     EXPECT_TRUE(result.moves.empty());
@@ -160,32 +146,9 @@ TEST_F(SolverFreeCellTest, ACancelFromAnotherThreadEndsTheSearchPromptlyWithUnkn
     EXPECT_EQ(search.get().verdict, solver::Verdict::Unknown);
 }
 
-std::vector<std::string> PlayableGames() {
-    std::vector<std::string> names;
-    for (const GameEntry& entry : GameRegistry())
-        if (entry.Playable()) names.push_back(entry.listText);
-    return names;
-}
-
-std::string TestName(const ::testing::TestParamInfo<std::string>& info) {
-    std::string name;
-    for (char c : info.param)
-        if (std::isalnum(static_cast<unsigned char>(c))) name += c;
-    return name;
-}
-
-class SolverEveryGameTest : public ::testing::TestWithParam<std::string> {
+class SolverEveryGameTest : public SeededGameTest {
 protected:
-    std::unique_ptr<SolitaireGame> Deal() {
-        const GameEntry& entry = *FindGame(GetParam());
-        shuffle::FixNextDealSeed(kDealSeed);
-        auto game = entry.make(*entry.LayoutFor(CZ_LARGE), host, settings.File());
-        game->Create();
-        return game;
-    }
-
-    TempSettings settings;
-    FakeHost host;
+    std::unique_ptr<SolitaireGame> Deal() { return SeededGameTest::Deal(kDealSeed); }
 };
 
 // A seeded deal within a small budget: whatever the verdict, Winnable comes with moves

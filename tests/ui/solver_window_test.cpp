@@ -44,11 +44,7 @@ TEST_F(WindowTest, HPressedShowsAHintedMoveWithoutMakingIt) {
 
 TEST_F(WindowTest, AHintWhereNoCardCanMoveSaysNoMovesLeft) {
     GameWindow& window = Open("Free Cell", CZ_LARGE);
-    FreeCellGame& game = FreeCellOf(window);
-    ClearTable(game);
-    const int kings[] = {CS_CLUBS, CS_SPADES, CS_DIAMONDS, CS_HEARTS};
-    for (int n = 1; n <= 4; ++n) Lay(Nth(game.FreeCells(), n), {{kings[n - 1], CV_KING}});
-    for (int n = 1; n <= 8; ++n) Lay(Nth(game.Columns(), n), {{n <= 4 ? CS_CLUBS : CS_SPADES, CV_THREE + (n - 1) % 4}});
+    LayTableWithoutAMove(FreeCellOf(window));
     QString said;
     QTimer answer;
     QObject::connect(&answer, &QTimer::timeout, [&said] {

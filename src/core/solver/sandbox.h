@@ -4,22 +4,9 @@
 #include <memory>
 
 #include "games/registry.h"
+#include "games/silent_host.h"
 
 namespace solver {
-
-// Answers nothing and shows nothing: the host of a game no player sees.
-class QuietHost : public GameHost {
-public:
-    bool Confirm(const std::string&) override { return true; }
-    int ShowWinWindow() override { return WIN_OK; }
-    void ShowStatistics() override {}
-    void ShowPreferences() override {}
-    void ShowHelp(int) override {}
-    void SetCaption(const std::string&) override {}
-    void Play(Sound) override {}
-    bool DealAnimationOn() const override { return false; }
-    void SetCloseAllowed(bool) override {}
-};
 
 // A game of the solver's own, on a thread of its own: it reads the player's options
 // from the settings file once, then neither reads nor writes it again. Made with a
@@ -36,7 +23,7 @@ public:
     SolitaireGame& Game() { return *game_; }
 
 private:
-    QuietHost host_;
+    SilentHost host_;
     std::unique_ptr<SolitaireGame> game_;
 };
 

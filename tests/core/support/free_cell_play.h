@@ -15,6 +15,7 @@
 #include "games/rules.h"
 #include "support/fake_host.h"
 #include "support/table_play.h"
+#include "support/temp_settings.h"
 
 // Shared by the FreeCell and Sea Towers tests: hand-built positions, moves that send
 // nothing home, and random play with the invariants both games keep.
@@ -152,5 +153,31 @@ inline void ExpectLiftLimit(FreeCellGame& game, const Cards& run) {
                 << lifted << " cards with " << emptyCells << " empty free cells";
         }
 }
+
+// Every free cell taken by a King, and on each column one black card that takes
+// nothing and goes nowhere: not one move, and no win.
+inline void LayTableWithoutAMove(FreeCellGame& game) {
+    ClearTable(game);
+    const int kings[] = {CS_CLUBS, CS_SPADES, CS_DIAMONDS, CS_HEARTS};
+    for (int n = 1; n <= 4; ++n) Lay(Nth(game.FreeCells(), n), {{kings[n - 1], CV_KING}});
+    for (int n = 1; n <= 8; ++n) Lay(Nth(game.Columns(), n), {{n <= 4 ? CS_CLUBS : CS_SPADES, CV_TWO + (n - 1) % 4}});
+}
+
+// A FreeCell game on a settings file of its own, dealt from a fixed seed, for the
+// position a test lays out.
+class FreeCellTableTest : public ::testing::Test {
+protected:
+    static constexpr std::uint32_t kTableSeed = 1234;
+
+    std::unique_ptr<FreeCellGame> Open() {
+        shuffle::FixNextDealSeed(kTableSeed);
+        auto game = std::make_unique<FreeCellGame>(FreeCellGameRules(), FreeCellLargeLayout(), host, settings.File());
+        game->Create();
+        return game;
+    }
+
+    TempSettings settings;
+    FakeHost host;
+};
 
 }  // namespace free_cell_play

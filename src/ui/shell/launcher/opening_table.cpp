@@ -7,6 +7,7 @@
 #include "games/game_window.h"
 #include "games/registry.h"
 #include "games/shell_services.h"
+#include "games/silent_host.h"
 #include "games/table_colour.h"
 #include "shell/launcher/game_preview.h"
 
@@ -18,20 +19,6 @@ constexpr std::uint32_t kPreviewDealSeed = 19960301;
 constexpr int kCutMargin = 6;
 const QColor kEtchShadow(0, 0, 0);
 const QColor kEtchLight(128, 128, 128);
-
-// A game played by nobody: it deals and answers every question with no.
-class SilentHost final : public GameHost {
-public:
-    bool Confirm(const std::string&) override { return false; }
-    int ShowWinWindow() override { return WIN_OK; }
-    void ShowStatistics() override {}
-    void ShowPreferences() override {}
-    void ShowHelp(int) override {}
-    void SetCaption(const std::string&) override {}
-    void Play(Sound) override {}
-    bool DealAnimationOn() const override { return false; }
-    void SetCloseAllowed(bool) override {}
-};
 
 // Large-card artwork at the screen's pixel ratio. While the game windows use large
 // cards too, their pictures serve (a window opened next shows many of the same cards,
