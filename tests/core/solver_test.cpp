@@ -146,6 +146,27 @@ TEST_F(SolverFreeCellTest, ACancelFromAnotherThreadEndsTheSearchPromptlyWithUnkn
     EXPECT_EQ(search.get().verdict, solver::Verdict::Unknown);
 }
 
+// A deal no search settles within these limits: the searches begun one after another
+// share the limits, and together keep within them.
+TEST_F(SolverFreeCellTest, TheSearchesOfOneSolveTogetherKeepWithinItsLimits) {
+    const GameEntry& spider = *FindGame("Spider");
+    struct Case {
+        solver::Limits limits;
+        std::int64_t mostPositions;
+        std::chrono::milliseconds longest;
+    };
+    for (const Case& c : {Case{{5'000, 1h}, 5'000, 1h}, Case{{1'000'000'000, 300ms}, 1'000'000'000, 800ms}}) {
+        shuffle::FixNextDealSeed(kDealSeed);
+        auto game = spider.make(*spider.LayoutFor(CZ_LARGE), host, settings.File());
+        game->Create();
+        const auto start = std::chrono::steady_clock::now();
+        const solver::Result result = solver::Solve(*game, c.limits);
+        EXPECT_EQ(result.verdict, solver::Verdict::Unknown);
+        EXPECT_LE(result.positions, c.mostPositions);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, c.longest);
+    }
+}
+
 class SolverEveryGameTest : public SeededGameTest {
 protected:
     std::unique_ptr<SolitaireGame> Deal() { return SeededGameTest::Deal(kDealSeed); }
@@ -156,6 +177,7 @@ protected:
 TEST_P(SolverEveryGameTest, AWinnableVerdictOnASeededDealWinsItAgainOnAFreshWindow) {
     auto game = Deal();
     const solver::Result result = solver::Solve(*game, kDealLimits);
+    EXPECT_LE(result.positions, kDealLimits.maxPositions);
     if (result.verdict != solver::Verdict::Winnable) {
         EXPECT_TRUE(result.moves.empty());
         return;

@@ -1,6 +1,7 @@
 #include "solver/solver.h"
 
 #include <algorithm>
+#include <random>
 #include <string>
 #include <unordered_set>
 
@@ -13,6 +14,16 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// A search that goes wrong early seldom comes right within its limits, while another
+// order of the same moves often wins at once. So the limits are spent on searches one
+// after another, each with twice the share of the one before (the first two alike, the
+// last taking what is left), and every search after the first orders its moves with
+// some noise. Any one of them that exhausts its positions settles the deal.
+constexpr double kFirstSearchShare = 1.0 / 64;
+constexpr double kLastSearchShare = 0.5;
+// In progress points: less than half a card home, a few cards out of order.
+constexpr unsigned kOrderNoise = 40;
+
 int IndexOf(const SolitaireGame& game, const TCardPileView* view) {
     if (!view) return -1;
     const auto& views = game.Views();
@@ -21,14 +32,17 @@ int IndexOf(const SolitaireGame& game, const TCardPileView* view) {
     return -1;
 }
 
-bool GoesHome(const GameMove& move) { return move.destination && move.destination->Role == PileRole::Foundation; }
+bool GoesHome(const GameMove& move) {
+    return move.destination && move.destination->Role == PileRole::Foundation;
+}
 
 // The lowest rank of a card not on a foundation; every card below it is home.
 int LowestRankAway(const SolitaireGame& game) {
     int lowest = RANK_COUNT;
     for (const auto& view : game.Views())
         if (view->Role != PileRole::Foundation)
-            for (const CardRef& card : view->Pile.Cards) lowest = std::min(lowest, static_cast<int>(card->Value));
+            for (const CardRef& card : view->Pile.Cards)
+                lowest = std::min(lowest, static_cast<int>(card->Value));
     return lowest;
 }
 
@@ -49,9 +63,18 @@ struct Frame {
 };
 
 class Search {
-public:
-    Search(SolitaireGame& game, const Limits& limits, const std::atomic<bool>* cancel)
-        : game_(game), limits_(limits), cancel_(cancel), start_(Clock::now()), root_(game.Position()) {}
+  public:
+    Search(SolitaireGame& game, const Limits& limits, const std::atomic<bool>* cancel,
+           const TablePosition& root, int attempt)
+        : game_(game),
+          limits_(limits),
+          cancel_(cancel),
+          start_(Clock::now()),
+          root_(root),
+          noise_(attempt),
+          noisy_(attempt > 0) {}
+
+    bool Exhausted() const { return exhausted_; }
 
     Result Run() {
         Result result;
@@ -84,11 +107,12 @@ public:
             stack.push_back({std::move(next.key), {}, 0, recordsBefore});
             if (!Expand(stack.back())) return Finish(result);
         }
+        exhausted_ = true;
         result.verdict = rootChance_ ? Verdict::Unknown : Verdict::Unwinnable;
         return Counted(result);
     }
 
-private:
+  private:
     // Lists the moves of the position on top, each tried once to see the progress it
     // makes; false when one of them wins, with the game left won and the line complete.
     bool Expand(Frame& frame) {
@@ -112,22 +136,24 @@ private:
             solver::PositionKey(game_, scratch_);
             // Moves that meet a known position, or one another (a card sent to either
             // of two empty free cells), are listed once.
-            const bool fresh = !seen_.contains(scratch_) &&
-                               std::none_of(frame.candidates.begin(), frame.candidates.end(),
-                                            [this](const Candidate& c) { return c.key == scratch_; });
+            const bool fresh =
+                !seen_.contains(scratch_) &&
+                std::none_of(frame.candidates.begin(), frame.candidates.end(),
+                             [this](const Candidate& c) { return c.key == scratch_; });
             // A safe move home that moved nothing else is the position's only move:
             // whatever wins from here still wins after it.
             const bool forced = safe && OnlyOneCardLeft(move);
             if (forced) frame.candidates.clear();
-            if (fresh) frame.candidates.push_back({move, Progress(game_), scratch_});
+            if (fresh) frame.candidates.push_back({move, Progress(game_) + Noise(), scratch_});
             if (!StepBack(frame.key, recordsBefore)) {
                 broken_ = true;
                 return true;
             }
             if (forced) return true;
         }
-        std::stable_sort(frame.candidates.begin(), frame.candidates.end(),
-                         [](const Candidate& a, const Candidate& b) { return a.progress > b.progress; });
+        std::stable_sort(
+            frame.candidates.begin(), frame.candidates.end(),
+            [](const Candidate& a, const Candidate& b) { return a.progress > b.progress; });
         return true;
     }
 
@@ -161,7 +187,8 @@ private:
         for (std::size_t i = 0; i < views.size(); ++i) {
             const TCardPileView* view = views[i].get();
             const int change = view->Pile.GetCardCount() - counts_[i];
-            if (change != (view == move.source ? -1 : view == move.destination ? 1 : 0)) return false;
+            if (change != (view == move.source ? -1 : view == move.destination ? 1 : 0))
+                return false;
         }
         return true;
     }
@@ -173,6 +200,8 @@ private:
         solver::PositionKey(game_, scratch_);
         return scratch_ == key;
     }
+
+    int Noise() { return noisy_ ? static_cast<int>(noise_() % kOrderNoise) : 0; }
 
     bool OutOfBounds() const {
         if (broken_) return true;
@@ -228,7 +257,10 @@ private:
     const Limits limits_;
     const std::atomic<bool>* cancel_;
     const Clock::time_point start_;
-    const TablePosition root_;
+    const TablePosition& root_;
+    std::minstd_rand noise_;
+    const bool noisy_;
+    bool exhausted_ = false;
     const bool rootChance_ = game_.ChanceLeft();
     std::unordered_set<std::string> seen_;
     std::string scratch_;
@@ -241,7 +273,35 @@ private:
 }  // namespace
 
 Result Solve(SolitaireGame& game, const Limits& limits, const std::atomic<bool>* cancel) {
-    return Search(game, limits, cancel).Run();
+    const TablePosition root = game.Position();
+    const auto start = Clock::now();
+    Result total;
+    double share = kFirstSearchShare;
+    for (int attempt = 0;; ++attempt) {
+        const bool last = share >= kLastSearchShare;
+        const double part = last ? 1.0 : share;
+        const auto spent =
+            std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
+        Limits attemptLimits;
+        attemptLimits.maxPositions = std::max<std::int64_t>(
+            1, std::min(static_cast<std::int64_t>(static_cast<double>(limits.maxPositions) * part),
+                        limits.maxPositions - total.positions));
+        attemptLimits.maxTime = std::min(std::chrono::milliseconds(static_cast<std::int64_t>(
+                                             static_cast<double>(limits.maxTime.count()) * part)),
+                                         limits.maxTime - spent);
+        if (attempt > 0) game.SetPosition(root);
+        Search search(game, attemptLimits, cancel, root, attempt);
+        Result result = search.Run();
+        total.positions += result.positions;
+        total.replays += result.replays;
+        const bool cancelled = cancel && cancel->load(std::memory_order_relaxed);
+        if (result.verdict != Verdict::Unknown || search.Exhausted() || last || cancelled) {
+            result.positions = total.positions;
+            result.replays = total.replays;
+            return result;
+        }
+        if (attempt > 0) share *= 2;
+    }
 }
 
 Step StepOf(const SolitaireGame& game, const GameMove& move) {

@@ -12,7 +12,8 @@
 // and steps back with the game's own Undo; a take-back that does not return the exact
 // position (a step Undo cannot reach) is repaired by laying out the starting position
 // again and replaying the line. The search goes depth first, the moves of each position
-// tried in the order of the progress they make (progress.h); positions are keyed with
+// tried in the order of the progress they make (progress.h), and starts again with the
+// order shaken when a search runs long (solver.cpp); positions are keyed with
 // interchangeable piles unordered (position_key.h), so that a position seen once, in
 // any arrangement of its free cells or columns, is never searched again.
 //
