@@ -42,6 +42,25 @@ TEST_F(WindowTest, HPressedShowsAHintedMoveWithoutMakingIt) {
     EXPECT_EQ(window.Game().MoveCount(), 0);
 }
 
+// The solver's commands join each game's own items, so an access key they take must
+// not already open another item of the same menu.
+TEST_F(WindowTest, NoTwoItemsOfAGamesMenuShareAnAccessKey) {
+    for (const GameEntry& entry : GameRegistry()) {
+        GameWindow& window = Open(entry.listText.c_str(), CZ_LARGE);
+        QMap<QChar, QString> keys;
+        for (QAction* action : window.PopupMenu().actions()) {
+            const QString text = action->text();
+            const qsizetype amp = text.indexOf('&');
+            if (amp < 0 || amp + 1 >= text.size()) continue;
+            const QChar key = text.at(amp + 1).toLower();
+            EXPECT_FALSE(keys.contains(key)) << entry.listText << ": " << text.toStdString() << " and "
+                                             << keys.value(key).toStdString();
+            keys.insert(key, text);
+        }
+        window.close();
+    }
+}
+
 TEST_F(WindowTest, AHintWhereNoCardCanMoveSaysNoMovesLeft) {
     GameWindow& window = Open("Free Cell", CZ_LARGE);
     LayTableWithoutAMove(FreeCellOf(window));

@@ -31,7 +31,7 @@ namespace {
 
 const char* const kMessageCaption = "Tablewise!";
 const char* const kHintItem = "Hint1";
-const char* const kHintCaption = "&Hint";
+const char* const kHintCaption = "H&int";
 const char* const kWinnableDealsItem = "WinnableDeals1";
 const char* const kWinnableDealsCaption = "&Winnable Deals Only";
 const char* const kNoMovesLeft = "No moves left.";

@@ -12,7 +12,7 @@
 
 // Every game's popup menu ends with the solver's commands, after its own items and a
 // separator: a hint and winnable deals only.
-inline const QStringList kSolverMenuLines{"-", "&Hint|H", "&Winnable Deals Only|"};
+inline const QStringList kSolverMenuLines{"-", "H&int|H", "&Winnable Deals Only|"};
 
 // Empties every pile of the game, so that a test can lay out its own position.
 inline void EmptyTable(const SolitaireGame& game) {
