@@ -20,44 +20,49 @@ constexpr int kCutMargin = 6;
 const QColor kEtchShadow(0, 0, 0);
 const QColor kEtchLight(128, 128, 128);
 
-// Large-card artwork at the screen's pixel ratio. While the game windows use large
-// cards too, their pictures serve (a window opened next shows many of the same cards,
-// and they are made once); otherwise the preview makes its own and leaves the card
-// size of the game windows alone. Either way the faces on the table are made together.
+// The card pictures of the game windows at the screen's pixel ratio, drawn on the
+// large-card table: a window opened next shows many of the same cards, so they are
+// made once, and a small-card game never pays for large faces it does not show.
+// Small pictures are stretched to the large cards' places; the table is shrunk to a
+// miniature afterwards, where the two sizes look alike. The faces on the table are
+// made together.
 class CardArt {
 public:
-    explicit CardArt(const SolitaireGame& table) {
-        if (CardImagery::GetCardSize() == CZ_LARGE) {
-            CardImagery::EnsureLoaded();
-            CardImagery::LoadPileBitmaps();
-            faces_ = CardImagery::GetCardImageList();
-            backs_ = CardImagery::GetBackImageList();
-            marks_ = CardImagery::GetPileImageList();
-        } else {
-            ownFaces_ = CardImagery::NewFaceList(CZ_LARGE);
-            ownBacks_ = CardImagery::NewBackList(CZ_LARGE);
-            ownMarks_ = CardImagery::NewMarkList(CZ_LARGE);
-            faces_ = ownFaces_.get();
-            backs_ = ownBacks_.get();
-            marks_ = ownMarks_.get();
-        }
-        CardImagery::RenderFacesOf(*faces_, CardsShown(table));
+    explicit CardArt(const SolitaireGame& table)
+        : stretched_(CardImagery::GetCardSize() != CZ_LARGE), largeCard_(LargeCardSize()) {
+        CardImagery::EnsureLoaded();
+        CardImagery::LoadPileBitmaps();
+        faces_ = CardImagery::GetCardImageList();
+        backs_ = CardImagery::GetBackImageList();
+        marks_ = CardImagery::GetPileImageList();
+        CardImagery::RenderPicturesOf(CardsShown(table));
     }
 
     void DrawCard(QPainter& p, QPoint at, const TCard& card) {
         const int back = CardImagery::GetBackIndex();
         if (card.FaceUp)
-            faces_->Draw(p, at, card.FaceIndex());
+            Draw(p, at, *faces_, card.FaceIndex());
         else
-            backs_->Draw(p, at, back >= 0 && back < CardImagery::kBuiltInBackCount ? back : 0);
+            Draw(p, at, *backs_, back >= 0 && back < CardImagery::kBuiltInBackCount ? back : 0);
     }
 
-    void DrawMark(QPainter& p, QPoint at, int markIndex) { marks_->Draw(p, at, markIndex); }
+    void DrawMark(QPainter& p, QPoint at, int markIndex) { Draw(p, at, *marks_, markIndex); }
 
 private:
-    std::unique_ptr<ImageList> ownFaces_;
-    std::unique_ptr<ImageList> ownBacks_;
-    std::unique_ptr<ImageList> ownMarks_;
+    static QSize LargeCardSize() {
+        const CardDimensions large = DimensionsOf(CZ_LARGE);
+        return {large.width, large.height};
+    }
+
+    void Draw(QPainter& p, QPoint at, const ImageList& list, int index) const {
+        if (stretched_)
+            p.drawPixmap(QRect(at, largeCard_), list.Pixmap(index));
+        else
+            list.Draw(p, at, index);
+    }
+
+    bool stretched_;
+    QSize largeCard_;
     const ImageList* faces_ = nullptr;
     const ImageList* backs_ = nullptr;
     const ImageList* marks_ = nullptr;
@@ -119,6 +124,7 @@ QImage RenderOpeningTable(const GameEntry& game, qreal devicePixelRatio) {
     image.setDevicePixelRatio(devicePixelRatio);
     image.fill(Qt::transparent);
     QPainter p(&image);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.translate(-used.topLeft());
     CardArt art(*table);
     for (const auto& view : table->Views())
