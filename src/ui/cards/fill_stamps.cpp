@@ -69,17 +69,20 @@ void StampFill(QPainter& painter, StampShape shape, const std::function<QPainter
                        toDevice.m22(),  toDevice.dx() - wholeX, toDevice.dy() - wholeY};
 
     // Cards are rendered on two threads at once; a stamp, once made, never changes.
+    // It is made outside the lock, so that one thread's new stamp does not hold the
+    // other up; should both make the same one, the first kept serves.
     static std::mutex guard;
     static std::map<StampKey, Stamp> stamps;
     const Stamp* stamp = nullptr;
     {
         const std::lock_guard<std::mutex> lock(guard);
-        auto found = stamps.find(key);
-        if (found == stamps.end()) {
-            const QTransform toStamp = painter.deviceTransform() * QTransform::fromTranslate(-wholeX, -wholeY);
-            found = stamps.emplace(key, MakeStamp(place.map(outline()), toStamp, ink)).first;
-        }
-        stamp = &found->second;
+        if (auto found = stamps.find(key); found != stamps.end()) stamp = &found->second;
+    }
+    if (stamp == nullptr) {
+        const QTransform toStamp = painter.deviceTransform() * QTransform::fromTranslate(-wholeX, -wholeY);
+        Stamp made = MakeStamp(place.map(outline()), toStamp, ink);
+        const std::lock_guard<std::mutex> lock(guard);
+        stamp = &stamps.emplace(key, std::move(made)).first->second;
     }
     painter.save();
     painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
