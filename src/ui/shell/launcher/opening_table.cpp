@@ -1,5 +1,6 @@
 // The opening table of a game, painted for the launcher's preview.
 #include <QPainter>
+#include <algorithm>
 #include <memory>
 
 #include "cards/card_imagery.h"
@@ -15,6 +16,9 @@ namespace {
 
 // The deal every preview shows, so a game's picture is the same in every run.
 constexpr std::uint32_t kPreviewDealSeed = 19960301;
+// How many canvas pixels go to each pixel of the miniature, so that shrinking the
+// canvas still averages the cards' fine lines.
+constexpr qreal kMiniatureDetail = 2.0;
 // Felt kept around the cards when the table is cut to them.
 constexpr int kCutMargin = 6;
 const QColor kEtchShadow(0, 0, 0);
@@ -105,7 +109,7 @@ void PaintView(QPainter& p, const TCardPileView& view, CardArt& art) {
 
 }  // namespace
 
-QImage RenderOpeningTable(const GameEntry& game, qreal devicePixelRatio) {
+QImage RenderOpeningTable(const GameEntry& game, qreal devicePixelRatio, QSizeF shownIn) {
     const GameLayout* layout = game.LayoutFor(CZ_LARGE);
     if (!game.Playable() || layout == nullptr) return {};
     SilentHost host;
@@ -120,14 +124,23 @@ QImage RenderOpeningTable(const GameEntry& game, qreal devicePixelRatio) {
         if (view->Visible) used |= PaintedArea(*view);
     used = used.isEmpty() ? whole : used.adjusted(-kCutMargin, -kCutMargin, kCutMargin, kCutMargin) & whole;
 
-    QImage image(used.size() * devicePixelRatio, QImage::Format_ARGB32_Premultiplied);
+    // Painted with no more detail than the miniature can use: a canvas the size of the
+    // whole table is fresh memory, and fresh memory is slow to touch on first use.
+    const qreal fit = std::min(shownIn.width() / used.width(), shownIn.height() / used.height());
+    const qreal detail = std::min(1.0, fit * kMiniatureDetail);
+    QImage image((QSizeF(used.size()) * devicePixelRatio * detail).toSize(), QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(devicePixelRatio);
     image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.translate(-used.topLeft());
-    CardArt art(*table);
-    for (const auto& view : table->Views())
-        if (view->Visible) PaintView(p, *view, art);
+    {
+        QPainter p(&image);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.scale(detail, detail);
+        p.translate(-used.topLeft());
+        CardArt art(*table);
+        for (const auto& view : table->Views())
+            if (view->Visible) PaintView(p, *view, art);
+    }
+    // Logically the whole table, with fewer pixels to each of its points.
+    image.setDevicePixelRatio(devicePixelRatio * detail);
     return image;
 }
