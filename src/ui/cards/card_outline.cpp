@@ -92,6 +92,7 @@ QImage BlankFaceCanvas(const CardMetrics& m, qreal devicePixelRatio) {
 
 void KeyOutsideOutline(const CardMetrics& m, QImage& canvas) {
     const RowRuns& runs = InsideRuns(m, canvas);
+    const int width = canvas.width();
     for (int y = 0; y < canvas.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(canvas.scanLine(y));
         const auto [first, last] = runs[static_cast<std::size_t>(y)];
@@ -99,7 +100,7 @@ void KeyOutsideOutline(const CardMetrics& m, QImage& canvas) {
         for (int x = first; x < last; ++x) {
             if ((line[x] & RGB_MASK) == (kMaskKey & RGB_MASK)) line[x] = kNearMaskKey;
         }
-        for (int x = std::max(first, last); x < canvas.width(); ++x) line[x] = kMaskKey;
+        for (int x = std::max(first, last); x < width; ++x) line[x] = kMaskKey;
     }
 }
 
