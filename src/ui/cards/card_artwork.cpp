@@ -55,11 +55,10 @@ std::optional<ResourceId> ParseName(const QString& name) {
 // Draws on a blank face, then keys everything outside the outline.
 template <typename Draw>
 QImage RenderKeyedCard(const CardMetrics& m, qreal ratio, Draw draw) {
-    QImage canvas = NewCardCanvas(m, ratio, kCardEdge);
+    QImage canvas = BlankFaceCanvas(m, ratio);
     {
         QPainter painter(&canvas);
         painter.setRenderHint(QPainter::Antialiasing);
-        PaintBlankFace(painter, m);
         draw(painter);
     }
     KeyOutsideOutline(m, canvas);

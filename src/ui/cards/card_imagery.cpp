@@ -50,19 +50,6 @@ void RegisterCleanup() {
     s.cleanupRegistered = true;
 }
 
-void LoadLists(_CardSize size) {
-    Imagery& s = State();
-    if (s.loaded) return;
-    RegisterCleanup();
-    s.faces = CardImagery::NewFaceList(size);
-    s.backs = CardImagery::NewBackList(size);
-    s.loaded = true;
-}
-
-}  // namespace
-
-namespace {
-
 // Each picture is drawn the first time a card shows it.
 std::unique_ptr<ImageList> NewList(_CardSize size, int firstNumber, int count, std::optional<QColor> key) {
     auto list = std::make_unique<ImageList>(LogicalSizeOf(size));
@@ -71,19 +58,16 @@ std::unique_ptr<ImageList> NewList(_CardSize size, int firstNumber, int count, s
     return list;
 }
 
+void LoadLists(_CardSize size) {
+    Imagery& s = State();
+    if (s.loaded) return;
+    RegisterCleanup();
+    s.faces = NewList(size, kFirstFaceNumber, CardImagery::kFaceCount, kTransparentKey);
+    s.backs = NewList(size, kFirstBackNumber, CardImagery::kBuiltInBackCount, kTransparentKey);
+    s.loaded = true;
+}
+
 }  // namespace
-
-std::unique_ptr<ImageList> CardImagery::NewFaceList(_CardSize size) {
-    return NewList(size, kFirstFaceNumber, kFaceCount, kTransparentKey);
-}
-
-std::unique_ptr<ImageList> CardImagery::NewBackList(_CardSize size) {
-    return NewList(size, kFirstBackNumber, kBuiltInBackCount, kTransparentKey);
-}
-
-std::unique_ptr<ImageList> CardImagery::NewMarkList(_CardSize size) {
-    return NewList(size, kRecycleMarkNumber, kCrossMarkNumber - kRecycleMarkNumber + 1, std::nullopt);
-}
 
 void CardImagery::LoadCardBitmaps() { LoadLists(CZ_LARGE); }
 
@@ -138,21 +122,17 @@ QPixmap CardImagery::GetCardBitmap(const TCard& card) {
 
 void CardImagery::RenderPicturesOf(const std::vector<const TCard*>& cards) {
     EnsureLoaded();
-    RenderFacesOf(*State().faces, cards);
-}
-
-void CardImagery::RenderFacesOf(const ImageList& faces, const std::vector<const TCard*>& cards) {
     std::vector<int> shown;
     for (const TCard* card : cards)
         if (card->FaceUp) shown.push_back(card->FaceIndex());
-    faces.RenderNow(shown);
+    State().faces->RenderNow(shown);
 }
 
 void CardImagery::LoadPileBitmaps() {
     Imagery& s = State();
     if (s.marks) return;
     RegisterCleanup();
-    s.marks = NewMarkList(s.size);
+    s.marks = NewList(s.size, kRecycleMarkNumber, kCrossMarkNumber - kRecycleMarkNumber + 1, std::nullopt);
 }
 
 void CardImagery::DrawPileMark(QPainter& painter, QPoint at, int markIndex) {

@@ -62,15 +62,6 @@ public:
     // Makes at once, on two threads, the pictures these cards show that are not made
     // yet: for a table about to be shown whole.
     static void RenderPicturesOf(const std::vector<const TCard*>& cards);
-    // The same for a list of faces made by NewFaceList.
-    static void RenderFacesOf(const ImageList& faces, const std::vector<const TCard*>& cards);
-
-    // Lists like the program's own, of faces, built-in backs and the two marks at a
-    // size, each picture made when first drawn; for pictures kept apart from the game
-    // windows' (the launcher's preview).
-    static std::unique_ptr<ImageList> NewFaceList(_CardSize size);
-    static std::unique_ptr<ImageList> NewBackList(_CardSize size);
-    static std::unique_ptr<ImageList> NewMarkList(_CardSize size);
 
     // The empty-pile marks at the current size: 0 recycle, 1 cross.
     static void LoadPileBitmaps();

@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <mutex>
+#include <tuple>
 #include <utility>
+#include <vector>
 
 namespace card_art {
 
@@ -54,17 +58,49 @@ std::pair<int, int> InsideRun(const CardMetrics& m, const QImage& canvas, int y)
     return {first, last};
 }
 
+using RowRuns = std::vector<std::pair<int, int>>;
+
+// Every card of one size and pixel ratio shares its outline, so each row's run is
+// measured once. Cards may be rendered on two threads at once.
+const RowRuns& InsideRuns(const CardMetrics& m, const QImage& canvas) {
+    static std::mutex guard;
+    static std::map<std::tuple<qreal, qreal, qreal, qreal>, RowRuns> runs;
+    const std::lock_guard<std::mutex> lock(guard);
+    auto& rows = runs[{m.size.width(), m.size.height(), m.cornerRadius, canvas.devicePixelRatio()}];
+    if (rows.empty()) {
+        for (int y = 0; y < canvas.height(); ++y) rows.push_back(InsideRun(m, canvas, y));
+    }
+    return rows;
+}
+
 }  // namespace
 
+QImage BlankFaceCanvas(const CardMetrics& m, qreal devicePixelRatio) {
+    static std::mutex guard;
+    static std::map<std::tuple<qreal, qreal, qreal, qreal>, QImage> blanks;
+    const std::lock_guard<std::mutex> lock(guard);
+    QImage& blank = blanks[{m.size.width(), m.size.height(), m.cornerRadius, devicePixelRatio}];
+    if (blank.isNull()) {
+        blank = NewCardCanvas(m, devicePixelRatio, kCardEdge);
+        QPainter painter(&blank);
+        painter.setRenderHint(QPainter::Antialiasing);
+        PaintBlankFace(painter, m);
+    }
+    // Painting on the copy makes it a picture of its own.
+    return blank;
+}
+
 void KeyOutsideOutline(const CardMetrics& m, QImage& canvas) {
+    const RowRuns& runs = InsideRuns(m, canvas);
+    const int width = canvas.width();
     for (int y = 0; y < canvas.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(canvas.scanLine(y));
-        const auto [first, last] = InsideRun(m, canvas, y);
+        const auto [first, last] = runs[static_cast<std::size_t>(y)];
         for (int x = 0; x < first; ++x) line[x] = kMaskKey;
         for (int x = first; x < last; ++x) {
             if ((line[x] & RGB_MASK) == (kMaskKey & RGB_MASK)) line[x] = kNearMaskKey;
         }
-        for (int x = std::max(first, last); x < canvas.width(); ++x) line[x] = kMaskKey;
+        for (int x = std::max(first, last); x < width; ++x) line[x] = kMaskKey;
     }
 }
 

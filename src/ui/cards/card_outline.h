@@ -22,6 +22,10 @@ bool PixelInsideOutline(const CardMetrics& m, const QImage& canvas, int x, int y
 // card start from.
 void PaintBlankFace(QPainter& painter, const CardMetrics& m);
 
+// A canvas holding the blank face on the edge colour, as a fresh canvas painted with
+// PaintBlankFace (antialiased) would: drawn once per size and ratio, then copied.
+QImage BlankFaceCanvas(const CardMetrics& m, qreal devicePixelRatio);
+
 // Makes every pixel outside the outline exactly the mask key and nudges any
 // key-coloured pixel inside it, so that keying leaves a clean edge and no holes.
 void KeyOutsideOutline(const CardMetrics& m, QImage& canvas);

@@ -1,5 +1,6 @@
 #include "cards/court_painter.h"
 
+#include <QImage>
 #include <QPainterPath>
 #include <QTransform>
 
@@ -31,8 +32,26 @@ QPolygonF UpperHalfClip(const HalfPanel& h) {
     return QPolygonF({h.At(0, 0), h.At(1, 0), h.At(1, 1 - kDividerLean), h.At(0, 1 + kDividerLean)});
 }
 
+// Nothing of the figure may cross the gold frame or the dividing line.
+void ClipToUpperHalf(QPainter& p, const QRectF& panel, const HalfPanel& half, qreal inset) {
+    p.setClipRect(panel.adjusted(inset, inset, -inset, -inset));
+    QPainterPath clip;
+    clip.addPolygon(UpperHalfClip(half));
+    p.setClipPath(clip, Qt::IntersectClip);
+}
+
+// Whether the panel turned half round about its centre lands on the card's own pixels,
+// so that a picture of one half turned pixel for pixel is the other half.
+bool TurnsOntoItself(const QPainter& p, const QRectF& panel) {
+    const auto* card = dynamic_cast<const QImage*>(p.device());
+    return card != nullptr && p.worldTransform().isIdentity() &&
+           panel.center() == QRectF(QPointF(0, 0), card->deviceIndependentSize()).center();
+}
+
 // Draws the upper half, then the same half turned about the panel's centre, so the
-// figure reads the same from either end of the card.
+// figure reads the same from either end of the card. The figure is the costliest part
+// of a card: where the card allows, it is drawn once on a layer and the layer is laid
+// down twice, the second time turned.
 template <typename DrawHalf>
 void PaintDoubleHeaded(QPainter& p, const QRectF& panel, const QColor& frameInk, DrawHalf drawHalf) {
     const HalfPanel half = UpperHalf(panel);
@@ -40,20 +59,31 @@ void PaintDoubleHeaded(QPainter& p, const QRectF& panel, const QColor& frameInk,
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(kPanelCream));
     p.drawRect(panel);
-    for (int turn = 0; turn < 2; ++turn) {
-        p.save();
-        if (turn == 1) {
-            p.translate(panel.center());
-            p.rotate(180);
-            p.translate(-panel.center());
+    if (TurnsOntoItself(p, panel)) {
+        const auto& card = dynamic_cast<const QImage&>(*p.device());
+        QImage layer(card.size(), QImage::Format_ARGB32_Premultiplied);
+        layer.setDevicePixelRatio(card.devicePixelRatio());
+        layer.fill(Qt::transparent);
+        {
+            QPainter onLayer(&layer);
+            onLayer.setRenderHints(p.renderHints());
+            ClipToUpperHalf(onLayer, panel, half, inset);
+            drawHalf(onLayer, half);
         }
-        // Nothing of the figure may cross the gold frame.
-        p.setClipRect(panel.adjusted(inset, inset, -inset, -inset));
-        QPainterPath clip;
-        clip.addPolygon(UpperHalfClip(half));
-        p.setClipPath(clip, Qt::IntersectClip);
-        drawHalf(half);
-        p.restore();
+        p.drawImage(QPointF(0, 0), layer);
+        p.drawImage(QPointF(0, 0), layer.mirrored(true, true));
+    } else {
+        for (int turn = 0; turn < 2; ++turn) {
+            p.save();
+            if (turn == 1) {
+                p.translate(panel.center());
+                p.rotate(180);
+                p.translate(-panel.center());
+            }
+            ClipToUpperHalf(p, panel, half, inset);
+            drawHalf(p, half);
+            p.restore();
+        }
     }
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(frameInk, half.Line(0.8)));
@@ -97,16 +127,16 @@ void JokerIndex(QPainter& p, const CardMetrics& m) {
 void PaintCourt(QPainter& painter, const CardMetrics& m, int suit, int rank) {
     const CourtColours colours = ColoursFor(suit);
     const Figure figure = FigureFor(rank);
-    PaintDoubleHeaded(painter, m.courtPanel, colours.ink, [&](const HalfPanel& half) {
-        PaintFigure(painter, half, figure, colours);
-        painter.fillPath(PlacedSuit(suit, half.At(0.15, 0.13), half.Down(0.17)), colours.ink);
+    PaintDoubleHeaded(painter, m.courtPanel, colours.ink, [&](QPainter& into, const HalfPanel& half) {
+        PaintFigure(into, half, figure, colours);
+        into.fillPath(PlacedSuit(suit, half.At(0.15, 0.13), half.Down(0.17)), colours.ink);
     });
 }
 
 void PaintJoker(QPainter& painter, const CardMetrics& m) {
     const CourtColours colours{QColor(kJesterRed), QColor(kRoyalBlue), QColor(kBlackInk)};
-    PaintDoubleHeaded(painter, m.courtPanel, colours.ink, [&](const HalfPanel& half) {
-        PaintFigure(painter, half, Figure::Jester, colours);
+    PaintDoubleHeaded(painter, m.courtPanel, colours.ink, [&](QPainter& into, const HalfPanel& half) {
+        PaintFigure(into, half, Figure::Jester, colours);
     });
     JokerIndex(painter, m);
     painter.save();

@@ -2,9 +2,11 @@
 
 #include <QTransform>
 #include <array>
+#include <mutex>
 #include <vector>
 
 #include "cards/court_painter.h"
+#include "cards/fill_stamps.h"
 #include "cards/rank_glyphs.h"
 #include "cards/suit_paths.h"
 
@@ -41,23 +43,28 @@ const std::vector<Pip>& PipLayout(int rank) {
 }
 
 void PaintIndex(QPainter& painter, const CardMetrics& m, int suit, int rank) {
-    const QPainterPath text = IndexText(RankText(rank));
-    const qreal unitWidth = text.boundingRect().width();
-    const qreal xScale = std::min(m.rankCapHeight, m.rankMaxWidth / unitWidth);
+    // One outline per rank, the same whatever the suit: its placement is kept with it.
+    struct RankPlacement {
+        qreal unitWidth = 0;
+        std::once_flag measured;
+    };
+    static std::array<RankPlacement, 13> ranks;
+    RankPlacement& measure = ranks[static_cast<std::size_t>(rank)];
+    std::call_once(measure.measured, [&] { measure.unitWidth = IndexText(RankText(rank)).boundingRect().width(); });
+    const qreal xScale = std::min(m.rankCapHeight, m.rankMaxWidth / measure.unitWidth);
     QTransform place;
     place.translate(m.indexCentreX, m.rankTop);
     place.scale(xScale, m.rankCapHeight);
-    const QColor ink(SuitInk(suit));
-    painter.fillPath(place.map(text), ink);
+    StampFill(painter, {kRankStamp, rank}, [rank] { return IndexText(RankText(rank)); }, place, SuitInk(suit));
     const QPointF suitCentre(m.indexCentreX, m.indexSuitTop + m.indexSuitHeight / 2);
-    painter.fillPath(PlacedSuit(suit, suitCentre, m.indexSuitHeight), ink);
+    StampSuit(painter, suit, suitCentre, m.indexSuitHeight);
 }
 
 void PaintAce(QPainter& painter, const CardMetrics& m, int suit) {
     const QPointF centre(m.size.width() / 2, m.size.height() / 2);
     const QColor ink(SuitInk(suit));
     if (suit != 1) {
-        painter.fillPath(PlacedSuit(suit, centre, m.acePipHeight), ink);
+        StampSuit(painter, suit, centre, m.acePipHeight);
         return;
     }
     // The Ace of Spades carries the deck's flourish: a large spade in a fine ring.
@@ -73,11 +80,10 @@ void PaintAce(QPainter& painter, const CardMetrics& m, int suit) {
 
 void PaintPips(QPainter& painter, const CardMetrics& m, int suit, int rank) {
     const QRectF& field = m.pipCentres;
-    const QColor ink(SuitInk(suit));
     for (const Pip& pip : PipLayout(rank)) {
         const QPointF centre(field.center().x() + pip.column * field.width() / 2,
                              field.top() + pip.row * field.height());
-        painter.fillPath(PlacedSuit(suit, centre, m.pipHeight, pip.row > 0.5), ink);
+        StampSuit(painter, suit, centre, m.pipHeight, pip.row > 0.5);
     }
 }
 

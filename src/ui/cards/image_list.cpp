@@ -15,9 +15,10 @@ QImage KeyOut(QImage keyed, const QColor& key) {
     if (keyed.format() != QImage::Format_RGB32 || !keyed.reinterpretAsFormat(QImage::Format_ARGB32_Premultiplied))
         keyed = keyed.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const QRgb keyRgb = key.rgb() & RGB_MASK;
+    const int width = keyed.width();
     for (int y = 0; y < keyed.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(keyed.scanLine(y));
-        for (int x = 0; x < keyed.width(); ++x) {
+        for (int x = 0; x < width; ++x) {
             if ((line[x] & RGB_MASK) == keyRgb && qAlpha(line[x]) == 255) line[x] = 0;
         }
     }

@@ -16,6 +16,7 @@ constexpr int kSourcePixelSize = 200;
 // Share of a glyph's advance the two digits of "10" give up, so the ten is as narrow
 // as the other ranks in the index column.
 constexpr qreal kTenTightening = 0.16;
+constexpr int kRankCount = 13;
 
 QFont IndexFont() {
     QFont font(QStringLiteral("DejaVu Sans"));
@@ -45,10 +46,14 @@ QPainterPath BuildText(const QString& text) {
 }  // namespace
 
 QPainterPath IndexText(const QString& text) {
-    // Card pictures may be rendered on two threads at once.
+    // Card pictures may be rendered on two threads at once. Fonts are loaded per
+    // thread, so every rank is outlined on the first call, by one thread.
     static std::mutex guard;
     const std::lock_guard<std::mutex> lock(guard);
     static QHash<QString, QPainterPath> cache;
+    if (cache.isEmpty()) {
+        for (int rank = 0; rank < kRankCount; ++rank) cache.insert(RankText(rank), BuildText(RankText(rank)));
+    }
     auto found = cache.find(text);
     if (found == cache.end()) found = cache.insert(text, BuildText(text));
     return found.value();

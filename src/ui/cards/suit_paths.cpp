@@ -3,6 +3,9 @@
 #include <QTransform>
 #include <array>
 
+#include "cards/card_metrics.h"
+#include "cards/fill_stamps.h"
+
 namespace card_art {
 
 namespace {
@@ -83,11 +86,20 @@ const QPainterPath& SuitPath(int suit) {
     return paths[static_cast<std::size_t>(suit & 3)];
 }
 
-QPainterPath PlacedSuit(int suit, QPointF centre, qreal height, bool inverted) {
+QTransform SuitPlacement(QPointF centre, qreal height, bool inverted) {
     QTransform place;
     place.translate(centre.x(), centre.y());
     place.scale(height, inverted ? -height : height);
-    return place.map(SuitPath(suit));
+    return place;
+}
+
+QPainterPath PlacedSuit(int suit, QPointF centre, qreal height, bool inverted) {
+    return SuitPlacement(centre, height, inverted).map(SuitPath(suit));
+}
+
+void StampSuit(QPainter& painter, int suit, QPointF centre, qreal height, bool inverted) {
+    StampFill(painter, {kSuitStamp, suit & 3}, [suit] { return SuitPath(suit); },
+              SuitPlacement(centre, height, inverted), SuitInk(suit));
 }
 
 }  // namespace card_art

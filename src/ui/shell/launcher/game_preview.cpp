@@ -30,9 +30,12 @@ void PaintFrame(QPainter& p, const QRectF& area) {
     p.restore();
 }
 
+// Where the miniature may go: inside the frame.
+QRectF TableRoom(const QRectF& area) { return area.adjusted(kTableInset, kTableInset, -kTableInset, -kTableInset); }
+
 // The table scaled down smoothly to fit inside the frame, centred, its shape kept.
 void PaintMiniature(QPainter& p, const QImage& table, const QRectF& area, qreal ratio) {
-    const QRectF room = area.adjusted(kTableInset, kTableInset, -kTableInset, -kTableInset);
+    const QRectF room = TableRoom(area);
     const QSizeF logical = table.deviceIndependentSize();
     const qreal scale = qMin(room.width() / logical.width(), room.height() / logical.height());
     const QSizeF fitted = logical * scale;
@@ -68,7 +71,7 @@ QImage RenderGamePreview(const GameEntry& game, qreal devicePixelRatio) {
     p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     const QRectF area(QPointF(0.0, 0.0), QSizeF(kPreviewSize));
     shell_art::PaintFelt(p, area, kLightCentre, kLightRadius);
-    const QImage table = RenderOpeningTable(game, ratio);
+    const QImage table = RenderOpeningTable(game, ratio, TableRoom(area).size());
     if (table.isNull()) {
         PaintTitle(p, QString::fromStdString(game.listText), area);
     } else {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QSizeF>
 
 struct GameEntry;
 
@@ -11,4 +12,6 @@ QImage RenderGamePreview(const GameEntry& game, qreal devicePixelRatio);
 
 // The opening table of a playable game at its large-card layout, on a transparent
 // ground, cut to the part that shows cards or marks; null for a game not built yet.
-QImage RenderOpeningTable(const GameEntry& game, qreal devicePixelRatio);
+// Its logical size is the table's; its pixels are no more than twice what the table
+// needs when shrunk to fit `shownIn` (and never more than at full size).
+QImage RenderOpeningTable(const GameEntry& game, qreal devicePixelRatio, QSizeF shownIn);

@@ -73,7 +73,7 @@ void TSolitaireForm::OpenSelectedGame(const GameEntry& game, _CardSize size) {
         return;
     }
     startPanel_->hide();
-    // The size first: a preview of large cards then draws the pictures the window shows.
+    // The size first: the preview then draws the pictures the window shows.
     CardImagery::SetCardSize(size);
     ShowPreview(game);
     if (TPreferencesDlg* preferences = PreferencesDlg()) preferences->RefreshCustomBack();

@@ -1,5 +1,6 @@
 // The opening table of a game, painted for the launcher's preview.
 #include <QPainter>
+#include <algorithm>
 #include <memory>
 
 #include "cards/card_imagery.h"
@@ -15,49 +16,57 @@ namespace {
 
 // The deal every preview shows, so a game's picture is the same in every run.
 constexpr std::uint32_t kPreviewDealSeed = 19960301;
+// How many canvas pixels go to each pixel of the miniature, so that shrinking the
+// canvas still averages the cards' fine lines.
+constexpr qreal kMiniatureDetail = 2.0;
 // Felt kept around the cards when the table is cut to them.
 constexpr int kCutMargin = 6;
 const QColor kEtchShadow(0, 0, 0);
 const QColor kEtchLight(128, 128, 128);
 
-// Large-card artwork at the screen's pixel ratio. While the game windows use large
-// cards too, their pictures serve (a window opened next shows many of the same cards,
-// and they are made once); otherwise the preview makes its own and leaves the card
-// size of the game windows alone. Either way the faces on the table are made together.
+// The card pictures of the game windows at the screen's pixel ratio, drawn on the
+// large-card table: a window opened next shows many of the same cards, so they are
+// made once, and a small-card game never pays for large faces it does not show.
+// Small pictures are stretched to the large cards' places; the table is shrunk to a
+// miniature afterwards, where the two sizes look alike. The faces on the table are
+// made together.
 class CardArt {
 public:
-    explicit CardArt(const SolitaireGame& table) {
-        if (CardImagery::GetCardSize() == CZ_LARGE) {
-            CardImagery::EnsureLoaded();
-            CardImagery::LoadPileBitmaps();
-            faces_ = CardImagery::GetCardImageList();
-            backs_ = CardImagery::GetBackImageList();
-            marks_ = CardImagery::GetPileImageList();
-        } else {
-            ownFaces_ = CardImagery::NewFaceList(CZ_LARGE);
-            ownBacks_ = CardImagery::NewBackList(CZ_LARGE);
-            ownMarks_ = CardImagery::NewMarkList(CZ_LARGE);
-            faces_ = ownFaces_.get();
-            backs_ = ownBacks_.get();
-            marks_ = ownMarks_.get();
-        }
-        CardImagery::RenderFacesOf(*faces_, CardsShown(table));
+    explicit CardArt(const SolitaireGame& table)
+        : stretched_(CardImagery::GetCardSize() != CZ_LARGE), largeCard_(LargeCardSize()) {
+        CardImagery::EnsureLoaded();
+        CardImagery::LoadPileBitmaps();
+        faces_ = CardImagery::GetCardImageList();
+        backs_ = CardImagery::GetBackImageList();
+        marks_ = CardImagery::GetPileImageList();
+        CardImagery::RenderPicturesOf(CardsShown(table));
     }
 
     void DrawCard(QPainter& p, QPoint at, const TCard& card) {
         const int back = CardImagery::GetBackIndex();
         if (card.FaceUp)
-            faces_->Draw(p, at, card.FaceIndex());
+            Draw(p, at, *faces_, card.FaceIndex());
         else
-            backs_->Draw(p, at, back >= 0 && back < CardImagery::kBuiltInBackCount ? back : 0);
+            Draw(p, at, *backs_, back >= 0 && back < CardImagery::kBuiltInBackCount ? back : 0);
     }
 
-    void DrawMark(QPainter& p, QPoint at, int markIndex) { marks_->Draw(p, at, markIndex); }
+    void DrawMark(QPainter& p, QPoint at, int markIndex) { Draw(p, at, *marks_, markIndex); }
 
 private:
-    std::unique_ptr<ImageList> ownFaces_;
-    std::unique_ptr<ImageList> ownBacks_;
-    std::unique_ptr<ImageList> ownMarks_;
+    static QSize LargeCardSize() {
+        const CardDimensions large = DimensionsOf(CZ_LARGE);
+        return {large.width, large.height};
+    }
+
+    void Draw(QPainter& p, QPoint at, const ImageList& list, int index) const {
+        if (stretched_)
+            p.drawPixmap(QRect(at, largeCard_), list.Pixmap(index));
+        else
+            list.Draw(p, at, index);
+    }
+
+    bool stretched_;
+    QSize largeCard_;
     const ImageList* faces_ = nullptr;
     const ImageList* backs_ = nullptr;
     const ImageList* marks_ = nullptr;
@@ -100,7 +109,7 @@ void PaintView(QPainter& p, const TCardPileView& view, CardArt& art) {
 
 }  // namespace
 
-QImage RenderOpeningTable(const GameEntry& game, qreal devicePixelRatio) {
+QImage RenderOpeningTable(const GameEntry& game, qreal devicePixelRatio, QSizeF shownIn) {
     const GameLayout* layout = game.LayoutFor(CZ_LARGE);
     if (!game.Playable() || layout == nullptr) return {};
     SilentHost host;
@@ -115,13 +124,23 @@ QImage RenderOpeningTable(const GameEntry& game, qreal devicePixelRatio) {
         if (view->Visible) used |= PaintedArea(*view);
     used = used.isEmpty() ? whole : used.adjusted(-kCutMargin, -kCutMargin, kCutMargin, kCutMargin) & whole;
 
-    QImage image(used.size() * devicePixelRatio, QImage::Format_ARGB32_Premultiplied);
+    // Painted with no more detail than the miniature can use: a canvas the size of the
+    // whole table is fresh memory, and fresh memory is slow to touch on first use.
+    const qreal fit = std::min(shownIn.width() / used.width(), shownIn.height() / used.height());
+    const qreal detail = std::min(1.0, fit * kMiniatureDetail);
+    QImage image((QSizeF(used.size()) * devicePixelRatio * detail).toSize(), QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(devicePixelRatio);
     image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.translate(-used.topLeft());
-    CardArt art(*table);
-    for (const auto& view : table->Views())
-        if (view->Visible) PaintView(p, *view, art);
+    {
+        QPainter p(&image);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.scale(detail, detail);
+        p.translate(-used.topLeft());
+        CardArt art(*table);
+        for (const auto& view : table->Views())
+            if (view->Visible) PaintView(p, *view, art);
+    }
+    // Logically the whole table, with fewer pixels to each of its points.
+    image.setDevicePixelRatio(devicePixelRatio * detail);
     return image;
 }
