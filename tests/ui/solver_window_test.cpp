@@ -131,6 +131,33 @@ TEST_F(WindowTest, TurningWinnableDealsOffDealsAWaitingNewGameAtOnce) {
     EXPECT_NE(window.cursor().shape(), Qt::BusyCursor);
 }
 
+// In Spider a proof is rare: New Game waits for one only so long, then deals as
+// usual, says so, and records the game with the player's usual statistics.
+TEST_F(WindowTest, NewGameDealsAsUsualWhenNoDealIsProvenInTime) {
+    GameWindow& window = Open("Spider", CZ_LARGE);
+    window.SetLongestWinnableDealWait(std::chrono::milliseconds(300));
+    const CardRef firstCard = window.Game().DealtDeck().Cards.front();
+    SolverAction(window, "WinnableDeals1").trigger();
+    QString said;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&said] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            said = box->text();
+            box->accept();
+        }
+    });
+    answer.start(20);
+    window.Action("NewGame1")->trigger();
+    EXPECT_EQ(window.cursor().shape(), Qt::BusyCursor);
+    EXPECT_EQ(window.Game().DealtDeck().Cards.front(), firstCard);
+    QTRY_VERIFY_WITH_TIMEOUT(!said.isEmpty(), kAnswerMilliseconds);
+    EXPECT_TRUE(said.startsWith("No deal was proven winnable in time")) << said.toStdString();
+    EXPECT_NE(window.Game().DealtDeck().Cards.front(), firstCard);
+    EXPECT_EQ(window.Game().StatisticsSection(), window.Entry().constants.settingsSection);
+    EXPECT_NE(window.cursor().shape(), Qt::BusyCursor);
+    EXPECT_TRUE(window.WinnableDealsOnly());
+}
+
 // Spider's first deal keeps a search busy well past this test's patience: closing the
 // window cancels it and the window goes at once.
 TEST_F(WindowTest, AWindowClosesPromptlyWhileItsHintIsStillBeingSought) {

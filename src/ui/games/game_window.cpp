@@ -35,6 +35,11 @@ const char* const kHintCaption = "H&int";
 const char* const kWinnableDealsItem = "WinnableDeals1";
 const char* const kWinnableDealsCaption = "&Winnable Deals Only";
 const char* const kNoMovesLeft = "No moves left.";
+// In some games a proof is rare: past this wait, New Game deals as usual and says so.
+constexpr std::chrono::milliseconds kLongestWinnableDealWait{15'000};
+const char* const kNoWinnableDealInTime =
+    "No deal was proven winnable in time, so this one is dealt as usual: it may not be "
+    "winnable, and its game counts with your usual statistics.";
 // The outer minimum heights of the layouts count the caption and frame.
 constexpr int kCaptionAndFrameHeight = 30;
 // A table colour value from which the table counts as light: 0x7FFFFF.
@@ -59,7 +64,8 @@ Modifiers ModifiersOf(const QInputEvent& event) {
 
 }  // namespace
 
-GameWindow::GameWindow(const GameEntry& entry, _CardSize size) : entry_(entry), layout_(*entry.LayoutFor(size)) {
+GameWindow::GameWindow(const GameEntry& entry, _CardSize size)
+    : entry_(entry), layout_(*entry.LayoutFor(size)), longestWinnableDealWait_(kLongestWinnableDealWait) {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QString::fromStdString(size == CZ_SMALL ? entry.smallWindowClass : entry.largeWindowClass));
     setWindowTitle(QString::fromStdString(layout_.initialCaption.empty() ? entry.constants.gameName
@@ -216,20 +222,44 @@ void GameWindow::BuildSolverMenu() {
 void GameWindow::RunGameCommand(const std::string& name) {
     if (hintShow_) hintShow_->Stop();
     if (name == "NewGame1" && winnableDealsOnly_ && !Assistant().WinnableDealReady()) {
-        setCursor(Qt::BusyCursor);
-        newGameWaiting_ = true;
-        Assistant().WhenWinnableDealReady([this] {
-            unsetCursor();
-            newGameWaiting_ = false;
-            RunGameCommand("NewGame1");
-        });
+        WaitForWinnableDeal();
         return;
     }
+    RunCommandNow(name);
+}
+
+void GameWindow::RunCommandNow(const std::string& name) {
     const TMenuItem* item = game_->MenuItem(name);
     const bool option = item && item->Checkable;
     game_->RunCommand(name);
     SyncMenu();
     if (option && assistant_) assistant_->OptionsChanged();
+}
+
+void GameWindow::WaitForWinnableDeal() {
+    setCursor(Qt::BusyCursor);
+    newGameWaiting_ = true;
+    if (!winnableWait_) {
+        winnableWait_ = new QTimer(this);
+        winnableWait_->setSingleShot(true);
+        connect(winnableWait_, &QTimer::timeout, this, &GameWindow::GiveUpWaitingForWinnableDeal);
+    }
+    winnableWait_->start(longestWinnableDealWait_);
+    Assistant().WhenWinnableDealReady([this] {
+        winnableWait_->stop();
+        unsetCursor();
+        newGameWaiting_ = false;
+        RunGameCommand("NewGame1");
+    });
+}
+
+// The search goes on, so the next New Game may well find a proven deal ready.
+void GameWindow::GiveUpWaitingForWinnableDeal() {
+    if (!std::exchange(newGameWaiting_, false)) return;
+    unsetCursor();
+    Assistant().DropWinnableDealWish();
+    RunCommandNow("NewGame1");
+    Inform(kNoWinnableDealInTime);
 }
 
 SolverAssistant& GameWindow::Assistant() {
@@ -252,6 +282,7 @@ void GameWindow::SetWinnableDealsOnly(bool on) {
     if (!on) {
         if (assistant_) assistant_->KeepWinnableDealReady(false);
         unsetCursor();
+        if (winnableWait_) winnableWait_->stop();
         // A New Game still waiting for its proven deal is dealt now, as any deal.
         if (std::exchange(newGameWaiting_, false)) RunGameCommand("NewGame1");
         return;

@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -22,6 +23,8 @@ class QMenu;
 // The one window every game is shown in: its piles from the game's layout table, its
 // popup menu from the game's menu rows, the mouse and keys turned into game calls,
 // and the game's questions answered with the program's dialogs.
+class QTimer;
+
 class GameWindow : public QWidget, public GameHost {
     Q_OBJECT
 public:
@@ -71,6 +74,9 @@ public:
     bool WinnableDealsOnly() const { return winnableDealsOnly_; }
     void SetWinnableDealsOnly(bool on);
     HintShow* HintShown() const { return hintShow_; }
+    // How long New Game waits for a proven deal before it deals as usual; tests
+    // shorten it.
+    void SetLongestWinnableDealWait(std::chrono::milliseconds wait) { longestWinnableDealWait_ = wait; }
 
     // The peek window while it exists; the table label when the layout has one.
     TFTPeekDlg* PeekWindow() const { return peek_; }
@@ -89,6 +95,9 @@ private:
     void BuildMenu();
     void BuildSolverMenu();
     void RunGameCommand(const std::string& name);
+    void RunCommandNow(const std::string& name);
+    void WaitForWinnableDeal();
+    void GiveUpWaitingForWinnableDeal();
     SolverAssistant& Assistant();
     void BuildTableLabel();
     void FitTableLabel();
@@ -121,8 +130,10 @@ private:
     HintShow* hintShow_ = nullptr;
     QAction* winnableAction_ = nullptr;
     bool winnableDealsOnly_ = false;
-    // The player's New Game waits for a deal proven winnable.
+    // The player's New Game waits for a deal proven winnable, but not without end.
     bool newGameWaiting_ = false;
+    QTimer* winnableWait_ = nullptr;
+    std::chrono::milliseconds longestWinnableDealWait_;
 };
 
 // The cards of every pile a game shows, for their pictures to be made at once.

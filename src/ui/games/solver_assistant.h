@@ -44,6 +44,8 @@ public:
     // replaces an older one.
     void WhenWinnableDealReady(std::function<void()> deal);
     bool WaitingForWinnableDeal() const { return static_cast<bool>(pendingDeal_); }
+    // Forgets the wish; the search for the next proven deal goes on.
+    void DropWinnableDealWish() { pendingDeal_ = nullptr; }
     // The player's options changed: a deal proven under the old ones may not hold.
     void OptionsChanged();
 
