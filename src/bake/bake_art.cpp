@@ -1,6 +1,7 @@
 // Draws the shell pictures the launcher shows when it starts, at device pixel ratios
-// 1 and 2, and writes them as a C++ source that defines shell_art::BakedPictures().
-//   bake_shell_art <output.cpp>
+// 1 and 2, and unites the club's outline, and writes them as a C++ source that defines
+// shell_art::BakedPictures() and card_art::BakedClubOutline().
+//   bake_art <output.cpp>
 #include <QGuiApplication>
 #include <QImage>
 #include <QString>
@@ -9,6 +10,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "cards/club_outline.h"
 #include "shell/art/shell_artwork.h"
 
 namespace {
@@ -36,11 +38,26 @@ void WriteArray(std::FILE* out, int index, const QImage& image) {
     std::fprintf(out, "};\n");
 }
 
+// The outline as QPainterPath lists it, every coordinate written so that it reads back
+// exactly.
+void WriteClubOutline(std::FILE* out) {
+    const QPainterPath club = card_art::UnitedClubOutline();
+    std::fprintf(out, "\nconst BakedPathElement kClub[] = {\n");
+    for (int i = 0; i < club.elementCount(); ++i) {
+        const QPainterPath::Element e = club.elementAt(i);
+        std::fprintf(out, "    {%d, %.17g, %.17g},\n", static_cast<int>(e.type), e.x, e.y);
+    }
+    std::fprintf(out,
+                 "};\n\n}  // namespace\n\nstd::span<const BakedPathElement> BakedClubOutline() { return kClub; }\n"
+                 "Qt::FillRule BakedClubFillRule() { return Qt::FillRule(%d); }\n\n}  // namespace card_art\n",
+                 static_cast<int>(club.fillRule()));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc != 2) {
-        std::fprintf(stderr, "usage: bake_shell_art <output.cpp>\n");
+        std::fprintf(stderr, "usage: bake_art <output.cpp>\n");
         return 2;
     }
     // Drawn into images only: no display is needed, nor wanted on a build machine.
@@ -53,12 +70,13 @@ int main(int argc, char** argv) {
     const QString partial = path + QStringLiteral(".part");
     std::unique_ptr<std::FILE, FileCloser> out(std::fopen(qPrintable(partial), "w"));
     if (!out) {
-        std::fprintf(stderr, "bake_shell_art: cannot write %s\n", qPrintable(partial));
+        std::fprintf(stderr, "bake_art: cannot write %s\n", qPrintable(partial));
         return 1;
     }
     std::fprintf(out.get(),
-                 "// Written by bake_shell_art while building: the shell's start pictures.\n"
-                 "#include \"shell/art/baked_pictures.h\"\n\nnamespace shell_art {\nnamespace {\n\n");
+                 "// Written by bake_art while building: the shell's start pictures and the club.\n"
+                 "#include \"cards/club_outline.h\"\n#include \"shell/art/baked_pictures.h\"\n\n"
+                 "namespace shell_art {\nnamespace {\n\n");
     QString table;
     int index = 0;
     for (const char* name : kBakedNames) {
@@ -66,7 +84,7 @@ int main(int argc, char** argv) {
             QImage image = RenderShellPicture(QLatin1String(name), ratio);
             if (image.isNull() || image.format() != QImage::Format_ARGB32_Premultiplied ||
                 image.bytesPerLine() != image.width() * 4) {
-                std::fprintf(stderr, "bake_shell_art: %s at ratio %d is not a packed ARGB32 picture\n", name, ratio);
+                std::fprintf(stderr, "bake_art: %s at ratio %d is not a packed ARGB32 picture\n", name, ratio);
                 return 1;
             }
             WriteArray(out.get(), index, image);
@@ -76,12 +94,14 @@ int main(int argc, char** argv) {
     }
     std::fprintf(out.get(),
                  "\nconst BakedPicture kBaked[] = {\n%s};\n\n}  // namespace\n\n"
-                 "std::span<const BakedPicture> BakedPictures() { return kBaked; }\n\n}  // namespace shell_art\n",
+                 "std::span<const BakedPicture> BakedPictures() { return kBaked; }\n\n}  // namespace shell_art\n\n"
+                 "namespace card_art {\nnamespace {\n",
                  qPrintable(table));
+    WriteClubOutline(out.get());
     if (std::fflush(out.get()) != 0) return 1;
     out.reset();
     if (std::rename(qPrintable(partial), qPrintable(path)) != 0) {
-        std::fprintf(stderr, "bake_shell_art: cannot write %s\n", qPrintable(path));
+        std::fprintf(stderr, "bake_art: cannot write %s\n", qPrintable(path));
         return 1;
     }
     return 0;
