@@ -19,7 +19,7 @@ namespace {
 // and the requirements window's jester, made with it), and the window icon set just after.
 constexpr std::array kBakedNames{"JESTER1", "STARTUP", "HELP", "APPICON"};
 constexpr std::array kBakedRatios{1, 2};
-constexpr int kBytesPerLine = 24;
+constexpr int kBytesPerSourceLine = 24;
 
 struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
@@ -34,7 +34,7 @@ void WriteArray(std::FILE* out, int index, const QImage& image) {
     const auto* bytes = image.constBits();
     const auto size = static_cast<std::size_t>(image.sizeInBytes());
     for (std::size_t at = 0; at < size; ++at)
-        std::fprintf(out, "0x%02x,%s", bytes[at], (at + 1) % kBytesPerLine == 0 || at + 1 == size ? "\n" : "");
+        std::fprintf(out, "0x%02x,%s", bytes[at], (at + 1) % kBytesPerSourceLine == 0 || at + 1 == size ? "\n" : "");
     std::fprintf(out, "};\n");
 }
 
