@@ -285,6 +285,26 @@ TEST_F(PreferencesTest, EveryWayOfClosingWritesTheTenKeysInOrder) {
     }
 }
 
+// Start-up reads and applies the preferences without building a page: the pages are
+// built, showing what was read, when the dialog is first shown.
+TEST_F(PreferencesTest, PagesWaitForTheFirstShowingWhileThePreferencesApplyAtOnce) {
+    Store({{"CardSize", "0"}, {"BackIndex", "2"}, {"DoSound", "False"}, {"BackgroundIndex", "2"}});
+    TPreferencesDlg& dialog = Create();
+    EXPECT_EQ(dialog.findChild<QTabWidget*>(), nullptr);
+    EXPECT_EQ(CardImagery::GetCardSize(), CZ_SMALL);
+    EXPECT_EQ(CardImagery::GetBackIndex(), 2);
+    EXPECT_FALSE(dialog.DoSound);
+
+    dialog.show();
+    ASSERT_NE(dialog.findChild<QTabWidget*>(), nullptr);
+    EXPECT_TRUE(dialog.findChild<QRadioButton*>("RadioButton3")->isChecked());
+    EXPECT_FALSE(dialog.findChild<QCheckBox*>("CheckBox1")->isChecked());
+    EXPECT_EQ(dialog.findChild<QStackedWidget*>("PageControl2")->currentIndex(), 2);
+    dialog.close();
+    EXPECT_EQ(Stored("BackIndex"), "2");
+    EXPECT_EQ(Stored("DoSound"), "False");
+}
+
 TEST_F(PreferencesTest, CardSizeChangedStaysClearWhileTheSizeStays) {
     Store({{"CardSize", "0"}});
     TPreferencesDlg& dialog = Create();

@@ -1,4 +1,5 @@
 #include "shell/art/shell_artwork.h"
+#include "shell/art/baked_pictures.h"
 
 #include <gtest/gtest.h>
 
@@ -6,6 +7,8 @@
 #include <QImage>
 #include <QSize>
 
+#include <algorithm>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -131,6 +134,35 @@ TEST(ShellArtwork, NonPositiveRatioFallsBackToPlainPixels) {
         SCOPED_TRACE(ratio);
         EXPECT_EQ(RenderShellPicture("JESTER1", ratio).size(), QSize(68, 97));
         EXPECT_EQ(RenderWinAnimation(ratio).front().size(), kWinFrameSize);
+    }
+}
+
+// The launcher shows pictures drawn at build time where there are any: they must be
+// what the painters draw now, at every ratio, baked or not, with the same names.
+TEST(ShellArtwork, ShownPicturesAreThePaintersOwnWhetherBakedOrDrawnNow) {
+    for (const char* name : {"JESTER1", "STARTUP", "HELP", "APPICON", "ABOUT", "startup"}) {
+        for (const qreal ratio : {1.0, 1.5, 2.0}) {
+            SCOPED_TRACE(testing::Message() << name << " at ratio " << ratio);
+            const QImage shown = ShellPicture(name, ratio);
+            const QImage drawn = RenderShellPicture(name, ratio);
+            ASSERT_FALSE(shown.isNull());
+            EXPECT_EQ(shown.size(), drawn.size());
+            EXPECT_DOUBLE_EQ(shown.devicePixelRatio(), ratio);
+            EXPECT_TRUE(shown == drawn);
+        }
+    }
+    for (const char* name : {"", "KLONDIKE", " STARTUP"}) EXPECT_TRUE(ShellPicture(name).isNull()) << name;
+}
+
+// The launcher's first paint draws none of its pictures itself, on ordinary screens.
+TEST(ShellArtwork, TheLaunchersFirstPicturesWereDrawnAtBuildTime) {
+    const auto baked = shell_art::BakedPictures();
+    for (const char* name : {"JESTER1", "STARTUP", "HELP"}) {
+        for (const int ratio : {1, 2}) {
+            EXPECT_TRUE(std::any_of(baked.begin(), baked.end(), [&](const shell_art::BakedPicture& picture) {
+                return std::strcmp(picture.name, name) == 0 && picture.ratio == ratio;
+            })) << name << " at ratio " << ratio;
+        }
     }
 }
 

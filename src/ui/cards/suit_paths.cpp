@@ -4,39 +4,12 @@
 #include <array>
 
 #include "cards/card_metrics.h"
+#include "cards/club_outline.h"
 #include "cards/fill_stamps.h"
 
 namespace card_art {
 
 namespace {
-
-constexpr qreal kUnionScale = 1000;
-
-QPainterPath ClubPath() {
-    constexpr qreal leafRadius = 0.22;
-    const QPointF top(0, -0.27);
-    const QPointF left(-0.265, 0.08);
-    const QPointF right(0.265, 0.08);
-    QPainterPath leaves;
-    leaves.addEllipse(top, leafRadius, leafRadius);
-    leaves.addEllipse(left, leafRadius, leafRadius);
-    leaves.addEllipse(right, leafRadius, leafRadius);
-    // The triangle of the leaf centres fills the middle without bulging past the leaves.
-    QPainterPath middle;
-    middle.addPolygon(QPolygonF({top, left, right}));
-    middle.closeSubpath();
-    QPainterPath stem;
-    stem.moveTo(-0.035, 0.0);
-    stem.cubicTo(-0.035, 0.3, -0.1, 0.44, -0.2, 0.5);
-    stem.lineTo(0.2, 0.5);
-    stem.cubicTo(0.1, 0.44, 0.035, 0.3, 0.035, 0.0);
-    stem.closeSubpath();
-    // Boolean operations flatten curves to a fixed tolerance, so the union is taken
-    // at a large scale and shrunk afterwards to keep the leaves round.
-    const QTransform up = QTransform::fromScale(kUnionScale, kUnionScale);
-    const QPainterPath club = up.map(leaves).united(up.map(middle)).united(up.map(stem)).simplified();
-    return QTransform::fromScale(1 / kUnionScale, 1 / kUnionScale).map(club);
-}
 
 QPainterPath SpadePath() {
     QPainterPath body;
@@ -82,7 +55,7 @@ QPainterPath DiamondPath() {
 
 const QPainterPath& SuitPath(int suit) {
     // Built once: the club's union of circles is the only costly one.
-    static const std::array<QPainterPath, 4> paths{ClubPath(), SpadePath(), DiamondPath(), HeartPath()};
+    static const std::array<QPainterPath, 4> paths{ClubOutline(), SpadePath(), DiamondPath(), HeartPath()};
     return paths[static_cast<std::size_t>(suit & 3)];
 }
 

@@ -42,7 +42,7 @@ QPointer<TSolitaireForm>& TheLauncher() {
 }
 
 QPixmap ShellPixmap(const char* name) {
-    return QPixmap::fromImage(RenderShellPicture(QLatin1String(name), CardImagery::DevicePixelRatio()));
+    return QPixmap::fromImage(ShellPicture(QLatin1String(name), CardImagery::DevicePixelRatio()));
 }
 
 }  // namespace

@@ -62,7 +62,7 @@ TSysRequirementsForm::~TSysRequirementsForm() = default;
 
 void TSysRequirementsForm::BuildPanel() {
     const QPixmap jester =
-        QPixmap::fromImage(RenderShellPicture(QStringLiteral("JESTER1"), CardImagery::DevicePixelRatio()));
+        QPixmap::fromImage(ShellPicture(QStringLiteral("JESTER1"), CardImagery::DevicePixelRatio()));
     QPalette colours = palette();
     colours.setColor(QPalette::Window, jester.toImage().pixelColor(0, 0));
     setPalette(colours);

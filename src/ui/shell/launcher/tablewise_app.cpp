@@ -53,7 +53,7 @@ int RunTablewise(int argc, char** argv, const std::function<void(TSolitaireForm&
         // The icon is drawn once the launcher has painted: the window manager takes it
         // whenever it comes, and the first picture need not wait for it.
         session.launcher->AfterFirstPaint(
-            [] { QApplication::setWindowIcon(QPixmap::fromImage(RenderShellPicture(QStringLiteral("APPICON")))); });
+            [] { QApplication::setWindowIcon(QPixmap::fromImage(ShellPicture(QStringLiteral("APPICON")))); });
         session.launcher->show();
         if (shown) shown(*session.launcher);
         result = QApplication::exec();

@@ -8,6 +8,7 @@
 #include <QColorDialog>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPointer>
 #include <QRadioButton>
 #include <QScreen>
@@ -65,15 +66,13 @@ TPreferencesDlg::TPreferencesDlg(QWidget* parent)
     arial.setPixelSize(kTextPixels);
     setFont(arial);
     TheDialog() = this;
-    BuildPages();
     FormCreate();
 }
 
 TPreferencesDlg::~TPreferencesDlg() = default;
 
 void TPreferencesDlg::FormCreate() {
-    // The swatches hold their design colours from the start, and the built-in backs are
-    // rounded as they are drawn; what follows reads and applies the stored preferences.
+    // Reads and applies the stored preferences; the controls show them once built.
     static_cast<PreferenceValues&>(*this) =
         ReadPreferences(profile_, DesktopDisplay().desktopWidth());
 
@@ -81,48 +80,72 @@ void TPreferencesDlg::FormCreate() {
     // or open no game at all: such values read as the defaults.
     if (!InRange(BackIndex, kBackCount)) BackIndex = kFirstBack;
     CardImagery::SetBackIndex(BackIndex);
-    CheckBack(BackIndex);
 
     if (CardSize != kSmallCards) CardSize = kLargeCards;
-    radioGroup1_->SetItemIndex(CardSize);
     CardImagery::SetCardSize(CardSize == kSmallCards ? CZ_SMALL : CZ_LARGE);
 
     if (!InRange(BackgroundIndex, kBackgroundTypeCount)) BackgroundIndex = 0;
-    radioGroup2_->SetItemIndex(BackgroundIndex);
-    ShowBackgroundType(BackgroundIndex);
     if (!InRange(GradientIndex, kGradientDirectionCount)) GradientIndex = 0;
-    radioGroup3_->SetItemIndex(GradientIndex);
-
-    swatches_[0]->SetColour(ColorFromTableValue(BackgroundColor));
-    swatches_[1]->SetColour(ColorFromTableValue(GradientStartColor));
-    swatches_[2]->SetColour(ColorFromTableValue(GradientEndColor));
-
-    checkBox5_->setChecked(DoAnimation);
-    checkBox1_->setChecked(DoSound);
-    checkBox2_->setChecked(MinimizeToTray);
     ApplyTrayMode();
 
     ReadCustomColours();
     if (CustomImage && !CustomImage->empty())
         LoadCustomBack(QString::fromStdString(*CustomImage), BackIndex == kCustomBackIndex, true);
     // The custom back was chosen but none could be made: the first built-in back stands in.
-    if (BackIndex == kCustomBackIndex && !backButtons_[kCustomBackIndex]->isEnabled())
-        ChooseBack(kFirstBack);
+    if (BackIndex == kCustomBackIndex && !customBackUsable_) ChooseBack(kFirstBack);
     if (BackgroundImage && !BackgroundImage->empty())
         LoadBackgroundImage(QString::fromStdString(*BackgroundImage));
 
     PlayOpeningSound();
 }
 
+TPreferencesDlg& TPreferencesDlg::Built() {
+    if (!PagesBuilt()) {
+        BuildPages();
+        ShowValues();
+    }
+    return *this;
+}
+
+void TPreferencesDlg::ShowValues() {
+    // The swatches hold their design colours until now, and the built-in backs are
+    // rounded as they are drawn.
+    CheckBack(BackIndex);
+    backButtons_[kCustomBackIndex]->setEnabled(customBackUsable_);
+    if (customBackPreview_.isNull())
+        images_[kCustomBackIndex]->clear();
+    else
+        images_[kCustomBackIndex]->setPixmap(customBackPreview_);
+    radioGroup1_->SetItemIndex(CardSize);
+    radioGroup2_->SetItemIndex(BackgroundIndex);
+    ShowBackgroundType(BackgroundIndex);
+    radioGroup3_->SetItemIndex(GradientIndex);
+    swatches_[0]->SetColour(ColorFromTableValue(BackgroundColor));
+    swatches_[1]->SetColour(ColorFromTableValue(GradientStartColor));
+    swatches_[2]->SetColour(ColorFromTableValue(GradientEndColor));
+    checkBox5_->setChecked(DoAnimation);
+    checkBox1_->setChecked(DoSound);
+    checkBox2_->setChecked(MinimizeToTray);
+    ShowBackgroundPicture();
+}
+
+void TPreferencesDlg::setVisible(bool visible) {
+    if (visible) Built();
+    QDialog::setVisible(visible);
+}
+
 void TPreferencesDlg::FormClose() {
     const int openedWith = CardSize;
+    // Controls never built show the fields as they are.
     BackIndex = CheckedBack();
     CardImagery::SetBackIndex(BackIndex);
-    DoAnimation = checkBox5_->isChecked();
-    DoSound = checkBox1_->isChecked();
-    MinimizeToTray = checkBox2_->isChecked();
+    if (PagesBuilt()) {
+        DoAnimation = checkBox5_->isChecked();
+        DoSound = checkBox1_->isChecked();
+        MinimizeToTray = checkBox2_->isChecked();
+    }
     ApplyTrayMode();
-    CardSize = radioGroup1_->ItemIndex() == kSmallCards ? kSmallCards : kLargeCards;
+    if (PagesBuilt()) CardSize = radioGroup1_->ItemIndex() == kSmallCards ? kSmallCards : kLargeCards;
     WritePreferences(profile_, *this);
     if (CardSize != openedWith) CardSizeChanged = true;
 }
@@ -183,13 +206,14 @@ void TPreferencesDlg::HelpBtnClick() {
 }
 
 int TPreferencesDlg::CheckedBack() const {
+    if (!PagesBuilt()) return BackIndex;
     for (int index = 0; index < kBackCount; ++index)
         if (backButtons_[static_cast<std::size_t>(index)]->isChecked()) return index;
     return kFirstBack;
 }
 
 void TPreferencesDlg::CheckBack(int index) {
-    if (InRange(index, kBackCount)) backButtons_[static_cast<std::size_t>(index)]->setChecked(true);
+    if (PagesBuilt() && InRange(index, kBackCount)) backButtons_[static_cast<std::size_t>(index)]->setChecked(true);
 }
 
 void TPreferencesDlg::ChooseBack(int index) {
@@ -204,7 +228,7 @@ void TPreferencesDlg::ISGRadioList1Click() {
 }
 
 void TPreferencesDlg::ShowBackgroundType(int index) {
-    if (InRange(index, pageControl2_->count())) pageControl2_->setCurrentIndex(index);
+    if (PagesBuilt() && InRange(index, pageControl2_->count())) pageControl2_->setCurrentIndex(index);
 }
 
 void TPreferencesDlg::ISGRadioList2Click() {

@@ -21,6 +21,9 @@ class RadioGroup;
 // tray mode, custom colours, the custom back and the table picture, the opening
 // sound), so the rest of the program reads the current preferences from its fields.
 // There is no cancel: however the dialog closes, what it shows is kept and saved.
+// Its controls are built when it is first shown or one is asked for, from the fields:
+// until then the fields alone hold the preferences, and start-up does not pay for pages
+// nobody has opened.
 class TPreferencesDlg : public QDialog, public PreferenceValues {
     Q_OBJECT
   public:
@@ -59,29 +62,28 @@ class TPreferencesDlg : public QDialog, public PreferenceValues {
     void ISGRadioList2Click();
     void HelpBtnClick();
 
-    QTabWidget* PageControl1() const { return pageControl1_; }
+    // The controls; asking for one builds them all.
+    QTabWidget* PageControl1() { return Built().pageControl1_; }
     // Image1 to Image3 the built-in backs, Image4 the custom back, Image5 the table picture.
-    QLabel* Image(int number) const { return images_.at(static_cast<std::size_t>(number - 1)); }
-    QRadioButton* RadioButton(int number) const {
-        return backButtons_.at(static_cast<std::size_t>(number - 1));
-    }
-    QLabel* CustomBackNote() const { return customBackNote_; }
-    QPushButton* BrowseButton() const { return browseButton_; }
-    RadioGroup* RadioGroup1() const { return radioGroup1_; }
-    RadioGroup* RadioGroup2() const { return radioGroup2_; }
-    RadioGroup* RadioGroup3() const { return radioGroup3_; }
-    QStackedWidget* PageControl2() const { return pageControl2_; }
+    QLabel* Image(int number) { return Built().images_.at(static_cast<std::size_t>(number - 1)); }
+    QRadioButton* RadioButton(int number) { return Built().backButtons_.at(static_cast<std::size_t>(number - 1)); }
+    QLabel* CustomBackNote() { return Built().customBackNote_; }
+    QPushButton* BrowseButton() { return Built().browseButton_; }
+    RadioGroup* RadioGroup1() { return Built().radioGroup1_; }
+    RadioGroup* RadioGroup2() { return Built().radioGroup2_; }
+    RadioGroup* RadioGroup3() { return Built().radioGroup3_; }
+    QStackedWidget* PageControl2() { return Built().pageControl2_; }
     // Panel1 the solid colour, Panel2 the gradient start, Panel3 its end.
-    ColourSwatch* Panel(int number) const {
-        return swatches_.at(static_cast<std::size_t>(number - 1));
-    }
-    QLabel* Label6() const { return label6_; }
-    QPushButton* Button1() const { return button1_; }
-    QCheckBox* CheckBox1() const { return checkBox1_; }
-    QCheckBox* CheckBox2() const { return checkBox2_; }
-    QCheckBox* CheckBox5() const { return checkBox5_; }
-    QPushButton* OKBtn() const { return okBtn_; }
-    QPushButton* HelpBtn() const { return helpBtn_; }
+    ColourSwatch* Panel(int number) { return Built().swatches_.at(static_cast<std::size_t>(number - 1)); }
+    QLabel* Label6() { return Built().label6_; }
+    QPushButton* Button1() { return Built().button1_; }
+    QCheckBox* CheckBox1() { return Built().checkBox1_; }
+    QCheckBox* CheckBox2() { return Built().checkBox2_; }
+    QCheckBox* CheckBox5() { return Built().checkBox5_; }
+    QPushButton* OKBtn() { return Built().okBtn_; }
+    QPushButton* HelpBtn() { return Built().helpBtn_; }
+
+    void setVisible(bool visible) override;
 
   protected:
     // Every way of closing ends here: OK, the close box and Escape.
@@ -90,6 +92,10 @@ class TPreferencesDlg : public QDialog, public PreferenceValues {
     void showEvent(QShowEvent* event) override;
 
   private:
+    // Builds the controls if they are not yet, showing the fields; returns the dialog.
+    TPreferencesDlg& Built();
+    bool PagesBuilt() const { return pageControl1_ != nullptr; }
+    void ShowValues();
     void BuildPages();
     void BuildCardBackPage();
     // The built-in backs are drawn when the dialog is first shown, not at start-up.
@@ -112,6 +118,8 @@ class TPreferencesDlg : public QDialog, public PreferenceValues {
     bool BuildCustomBack(const QString& path, bool select);
     void DropCustomBack();
     void ClearBackgroundPicture();
+    // The table picture in its slot, or the note that asks for one.
+    void ShowBackgroundPicture();
     void StorePicturePath(const char* key, const QString& path);
     void StoreCustomColours();
     void ReadCustomColours();
@@ -119,6 +127,9 @@ class TPreferencesDlg : public QDialog, public PreferenceValues {
 
     TProfile profile_;
     QPixmap backgroundPicture_;
+    // The custom back as the dialog previews it, and whether one could be made.
+    QPixmap customBackPreview_;
+    bool customBackUsable_ = false;
     // All owned by the dialog as its children.
     QTabWidget* pageControl1_ = nullptr;
     std::array<QLabel*, 5> images_{};

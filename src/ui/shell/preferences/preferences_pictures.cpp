@@ -71,21 +71,29 @@ bool TPreferencesDlg::BuildCustomBack(const QString& path, bool select) {
     const QColor face = palette().color(QPalette::Window);
     QImage shown = OnDialogFace(preview, face);
     RoundCorners(shown, face);
-    images_[kCustomBackImage]->setPixmap(QPixmap::fromImage(shown));
+    customBackPreview_ = QPixmap::fromImage(shown);
+    customBackUsable_ = true;
+    if (PagesBuilt()) {
+        images_[kCustomBackImage]->setPixmap(customBackPreview_);
+        backButtons_[kCustomBack]->setEnabled(true);
+    }
 
     StorePicturePath(kCustomImageKey, path);
-    backButtons_[kCustomBack]->setEnabled(true);
     if (select) ChooseBack(kCustomBack);
     return true;
 }
 
 void TPreferencesDlg::DropCustomBack() {
-    images_[kCustomBackImage]->clear();
-    backButtons_[kCustomBack]->setEnabled(false);
+    customBackPreview_ = QPixmap();
+    customBackUsable_ = false;
+    if (PagesBuilt()) {
+        images_[kCustomBackImage]->clear();
+        backButtons_[kCustomBack]->setEnabled(false);
+    }
     profile_.WriteNone(kCustomImageKey);
     CustomImage.reset();
     // A disabled button must not stay checked, or closing would choose a back that is gone.
-    if (BackIndex == kCustomBack || backButtons_[kCustomBack]->isChecked()) ChooseBack(kFirstBack);
+    if (BackIndex == kCustomBack || CheckedBack() == kCustomBack) ChooseBack(kFirstBack);
 }
 
 void TPreferencesDlg::LoadBackgroundImage(const QString& path) {
@@ -94,7 +102,7 @@ void TPreferencesDlg::LoadBackgroundImage(const QString& path) {
         profile_.WriteNone(kBackgroundImageKey);
         BackgroundImage.reset();
         BackgroundIndex = kSolidColour;
-        radioGroup2_->SetItemIndex(kSolidColour);
+        if (PagesBuilt()) radioGroup2_->SetItemIndex(kSolidColour);
         ShowBackgroundType(kSolidColour);
         PreferencePrompts().warning(MessageParent(), QStringLiteral("The game background image ") +
                                                          path + QStringLiteral(" was not found."));
@@ -112,15 +120,24 @@ void TPreferencesDlg::LoadBackgroundImage(const QString& path) {
         return;
     }
     backgroundPicture_ = QPixmap::fromImage(loaded.picture);
-    images_[kBackgroundImage]->setPixmap(backgroundPicture_);
     StorePicturePath(kBackgroundImageKey, path);
-    label6_->hide();
+    ShowBackgroundPicture();
 }
 
 void TPreferencesDlg::ClearBackgroundPicture() {
     backgroundPicture_ = QPixmap();
-    images_[kBackgroundImage]->clear();
-    label6_->show();
+    ShowBackgroundPicture();
+}
+
+void TPreferencesDlg::ShowBackgroundPicture() {
+    if (!PagesBuilt()) return;
+    if (backgroundPicture_.isNull()) {
+        images_[kBackgroundImage]->clear();
+        label6_->show();
+    } else {
+        images_[kBackgroundImage]->setPixmap(backgroundPicture_);
+        label6_->hide();
+    }
 }
 
 void TPreferencesDlg::StorePicturePath(const char* key, const QString& path) {
