@@ -31,6 +31,22 @@ QAction& SolverAction(GameWindow& window, const char* name) {
 
 FreeCellGame& FreeCellOf(GameWindow& window) { return dynamic_cast<FreeCellGame&>(window.Game()); }
 
+// Answers the window's message box as soon as one shows, and keeps what it said.
+struct MessageAnswerer {
+    QString said;
+    QTimer answer;
+
+    MessageAnswerer() {
+        QObject::connect(&answer, &QTimer::timeout, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                said = box->text();
+                box->accept();
+            }
+        });
+        answer.start(20);
+    }
+};
+
 TEST_F(WindowTest, HPressedShowsAHintedMoveWithoutMakingIt) {
     GameWindow& window = Open("Free Cell", CZ_LARGE);
     const TablePosition before = window.Game().Position();
@@ -64,18 +80,10 @@ TEST_F(WindowTest, NoTwoItemsOfAGamesMenuShareAnAccessKey) {
 TEST_F(WindowTest, AHintWhereNoCardCanMoveSaysNoMovesLeft) {
     GameWindow& window = Open("Free Cell", CZ_LARGE);
     LayTableWithoutAMove(FreeCellOf(window));
-    QString said;
-    QTimer answer;
-    QObject::connect(&answer, &QTimer::timeout, [&said] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            said = box->text();
-            box->accept();
-        }
-    });
-    answer.start(20);
+    const MessageAnswerer answerer;
     SolverAction(window, "Hint1").trigger();
-    QTRY_VERIFY_WITH_TIMEOUT(!said.isEmpty(), kAnswerMilliseconds);
-    EXPECT_EQ(said, "No moves left.");
+    QTRY_VERIFY_WITH_TIMEOUT(!answerer.said.isEmpty(), kAnswerMilliseconds);
+    EXPECT_EQ(answerer.said, "No moves left.");
 }
 
 // Turned on over an untouched table, the option deals again at once with a deal the
@@ -138,20 +146,12 @@ TEST_F(WindowTest, NewGameDealsAsUsualWhenNoDealIsProvenInTime) {
     window.SetLongestWinnableDealWait(std::chrono::milliseconds(300));
     const CardRef firstCard = window.Game().DealtDeck().Cards.front();
     SolverAction(window, "WinnableDeals1").trigger();
-    QString said;
-    QTimer answer;
-    QObject::connect(&answer, &QTimer::timeout, [&said] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            said = box->text();
-            box->accept();
-        }
-    });
-    answer.start(20);
+    const MessageAnswerer answerer;
     window.Action("NewGame1")->trigger();
     EXPECT_EQ(window.cursor().shape(), Qt::BusyCursor);
     EXPECT_EQ(window.Game().DealtDeck().Cards.front(), firstCard);
-    QTRY_VERIFY_WITH_TIMEOUT(!said.isEmpty(), kAnswerMilliseconds);
-    EXPECT_TRUE(said.startsWith("No deal was proven winnable in time")) << said.toStdString();
+    QTRY_VERIFY_WITH_TIMEOUT(!answerer.said.isEmpty(), kAnswerMilliseconds);
+    EXPECT_TRUE(answerer.said.startsWith("No deal was proven winnable in time")) << answerer.said.toStdString();
     EXPECT_NE(window.Game().DealtDeck().Cards.front(), firstCard);
     EXPECT_EQ(window.Game().StatisticsSection(), window.Entry().constants.settingsSection);
     EXPECT_NE(window.cursor().shape(), Qt::BusyCursor);
