@@ -2,7 +2,8 @@
 // the time from the click to the game window painted with its cards. Run it under a
 // display (Xvfb), one process per opening, so that nothing is cached from an earlier one;
 // the card size is the one the settings file prefers.
-//   open_game "List name"          prints the time and closes
+//   open_game "List name"          prints the time (and the CPU time and page faults
+//                                  of the opening) and closes
 //   open_game --list               names the games, one a line
 //   open_game "List name" idle     prints the timers still running once the window has
 //                                  painted and settled, then idles until standard input
@@ -11,9 +12,15 @@
 #include <QApplication>
 #include <QListWidget>
 #include <QSocketNotifier>
-#include <QTest>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QTimer>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string>
 #if __has_include(<valgrind/callgrind.h>)
@@ -33,6 +40,17 @@
 namespace {
 
 constexpr int kSettleMs = 500;
+constexpr int kPlayerReactionMs = 300;
+
+// Under `perf record -D -1 --control fifo:F` with PERF_CONTROL=F, only the opening is sampled.
+void TellPerf(const char* command) {
+    const char* fifo = std::getenv("PERF_CONTROL");
+    if (fifo == nullptr) return;
+    const int fd = ::open(fifo, O_WRONLY);
+    if (fd < 0) return;
+    [[maybe_unused]] const auto written = ::write(fd, command, std::strlen(command));
+    ::close(fd);
+}
 
 GameWindow* ShownGameWindow() {
     for (QWidget* window : QApplication::topLevelWidgets())
@@ -70,8 +88,18 @@ public:
         const QPoint at = list->visualItemRect(found.front()).center();
         // Under callgrind the instructions of the opening alone are counted.
         CALLGRIND_ZERO_STATS;
+        getrusage(RUSAGE_SELF, &usageAtClick_);
+        TellPerf("enable\n");
         clock_.start();
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        // A press and a release sent as the window system would: no test library is
+        // loaded into the process whose memory is measured.
+        QWidget* viewport = list->viewport();
+        const QPointF global = viewport->mapToGlobal(QPointF(at));
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), global, Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(viewport, &release);
         GameWindow* window = ShownGameWindow();
         if (window == nullptr) {
             std::fprintf(stderr, "%s did not open\n", game_.c_str());
@@ -96,8 +124,15 @@ private:
     void Painted() {
         const double ms = static_cast<double>(clock_.nsecsElapsed()) / 1e6;
         CALLGRIND_DUMP_STATS_AT("opened");
+        TellPerf("disable\n");
         if (!idle_) {
             std::printf("open-ms %.3f\n", ms);
+            rusage now{};
+            getrusage(RUSAGE_SELF, &now);
+            const auto msOf = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
+            std::printf("open-cpu user %.1f ms, system %.1f ms, %ld minor faults\n",
+                        msOf(now.ru_utime) - msOf(usageAtClick_.ru_utime),
+                        msOf(now.ru_stime) - msOf(usageAtClick_.ru_stime), now.ru_minflt - usageAtClick_.ru_minflt);
             window_->close();
             QApplication::quit();
             return;
@@ -120,6 +155,7 @@ private:
     std::string game_;
     bool idle_;
     QElapsedTimer clock_;
+    rusage usageAtClick_{};
     QPointer<GameWindow> window_;
     bool painted_ = false;
     std::unique_ptr<QSocketNotifier> stdinWatch_;
@@ -140,6 +176,9 @@ int main(int argc, char** argv) {
     Opening opening(argv[1], argc > 2 && std::string(argv[2]) == "idle");
     int qtArgc = 1;
     return RunTablewise(qtArgc, argv, [&](TSolitaireForm& launcher) {
-        launcher.AfterFirstPaint([&] { opening.Click(launcher); });
+        // A player clicks some time after the launcher shows, when what its start set
+        // going (the opening sound's connection) is over.
+        launcher.AfterFirstPaint(
+            [&] { QTimer::singleShot(kPlayerReactionMs, &launcher, [&] { opening.Click(launcher); }); });
     });
 }
