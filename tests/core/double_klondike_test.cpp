@@ -121,6 +121,26 @@ TEST_F(DoubleKlondikeTest, UndoingTheRecycleGivesTheRedealBack) {
     EXPECT_FALSE(Stock().Pile.IsEmpty()) << "the waste can be recycled once more";
 }
 
+// With nothing left in the stock or the waste, a click still spends the redeal on an
+// empty recycle; its Undo gives it back, so that undoing further, until the waste holds
+// cards again, leaves them to be turned once more.
+TEST_F(DoubleKlondikeTest, UndoingAClickOnAnEmptyStockAndWasteGivesTheRedealBack) {
+    game->SetDrawMode(false);
+    ClearTable();
+    const int moves = game->MoveCount();
+    game->StockClick();
+    ASSERT_EQ(game->RedealCount(), 1);
+    game->Undo();
+    EXPECT_EQ(game->RedealCount(), 0);
+    EXPECT_EQ(game->MoveCount(), moves);
+    EXPECT_FALSE(game->MenuItem("Undo1")->Enabled) << "one Undo takes the whole click back";
+    Waste().Pile.AddCard(Card(CS_SPADES, CV_FIVE));
+    game->StockClick();
+    EXPECT_EQ(game->RedealCount(), 1);
+    EXPECT_EQ(Stock().Pile.GetCardCount(), 0) << "the recycled card is turned at once";
+    EXPECT_EQ(Waste().Pile.GetCardCount(), 1);
+}
+
 TEST_F(DoubleKlondikeTest, DrawThreeRecyclesAgainAndAgain) {
     for (int pass = 1; pass <= 4; ++pass) {
         TurnWholeStock();

@@ -296,6 +296,10 @@ bool KlondikeGame::TakeBackMove() {
         const bool turned = !history.LastCards->IsEmpty();
         history.LastCards->Flip();
         TakeBackOneRecord();
+        history.Peek();
+        // A click on an empty stock over an empty waste recycles nothing and turns
+        // nothing: its recycle goes back with it, and gives the redeal back.
+        if (!turned && history.LastSource == recycle_ && history.LastTarget == stock_) return TakeBackMove();
         TakeBackOneRecord();  // the batch that slid under the draw
         return turned;
     }
