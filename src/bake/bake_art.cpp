@@ -1,6 +1,7 @@
 // Draws the shell pictures the launcher shows when it starts, at device pixel ratios
-// 1 and 2, and unites the club's outline, and writes them as a C++ source that defines
-// shell_art::BakedPictures() and card_art::BakedClubOutline().
+// 1 and 2, unites the club's outline and outlines the ranks' letters, and writes them as
+// a C++ source that defines shell_art::BakedPictures(), card_art::BakedClubOutline() and
+// card_art::BakedRankOutlines().
 //   bake_art <output.cpp>
 #include <QGuiApplication>
 #include <QImage>
@@ -9,8 +10,10 @@
 #include <array>
 #include <cstdio>
 #include <memory>
+#include <string>
 
 #include "cards/club_outline.h"
+#include "cards/rank_glyphs.h"
 #include "shell/art/shell_artwork.h"
 
 namespace {
@@ -38,19 +41,30 @@ void WriteArray(std::FILE* out, int index, const QImage& image) {
     std::fprintf(out, "};\n");
 }
 
-// The outline as QPainterPath lists it, every coordinate written so that it reads back
-// exactly.
-void WriteClubOutline(std::FILE* out) {
-    const QPainterPath club = card_art::UnitedClubOutline();
-    std::fprintf(out, "\nconst BakedPathElement kClub[] = {\n");
-    for (int i = 0; i < club.elementCount(); ++i) {
-        const QPainterPath::Element e = club.elementAt(i);
+// Writes the path's elements as the array `name`, every coordinate so that it reads
+// back exactly, and returns the BakedPath that lists them.
+std::string WritePath(std::FILE* out, const std::string& name, const QPainterPath& path) {
+    std::fprintf(out, "\nconst BakedPathElement %s[] = {\n", name.c_str());
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
         std::fprintf(out, "    {%d, %.17g, %.17g},\n", static_cast<int>(e.type), e.x, e.y);
     }
+    std::fprintf(out, "};\n");
+    return "{" + name + ", Qt::FillRule(" + std::to_string(static_cast<int>(path.fillRule())) + ")}";
+}
+
+// The club's union and the thirteen ranks' letters.
+void WriteOutlines(std::FILE* out) {
+    std::fprintf(out, "\nnamespace card_art {\nnamespace {\n");
+    const std::string club = WritePath(out, "kClub", card_art::UnitedClubOutline());
+    std::string ranks;
+    for (int rank = 0; rank < card_art::kRankCount; ++rank)
+        ranks += "    " + WritePath(out, "kRank" + std::to_string(rank), card_art::OutlinedText(card_art::RankText(rank))) + ",\n";
     std::fprintf(out,
-                 "};\n\n}  // namespace\n\nstd::span<const BakedPathElement> BakedClubOutline() { return kClub; }\n"
-                 "Qt::FillRule BakedClubFillRule() { return Qt::FillRule(%d); }\n\n}  // namespace card_art\n",
-                 static_cast<int>(club.fillRule()));
+                 "\nconst BakedPath kRanks[] = {\n%s};\n\n}  // namespace\n\n"
+                 "BakedPath BakedClubOutline() { return %s; }\n"
+                 "std::span<const BakedPath> BakedRankOutlines() { return kRanks; }\n\n}  // namespace card_art\n",
+                 ranks.c_str(), club.c_str());
 }
 
 }  // namespace
@@ -74,8 +88,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::fprintf(out.get(),
-                 "// Written by bake_art while building: the shell's start pictures and the club.\n"
-                 "#include \"cards/club_outline.h\"\n#include \"shell/art/baked_pictures.h\"\n\n"
+                 "// Written by bake_art while building: the shell's start pictures, the club and the ranks.\n"
+                 "#include \"cards/club_outline.h\"\n#include \"cards/rank_glyphs.h\"\n"
+                 "#include \"shell/art/baked_pictures.h\"\n\n"
                  "namespace shell_art {\nnamespace {\n\n");
     QString table;
     int index = 0;
@@ -94,10 +109,9 @@ int main(int argc, char** argv) {
     }
     std::fprintf(out.get(),
                  "\nconst BakedPicture kBaked[] = {\n%s};\n\n}  // namespace\n\n"
-                 "std::span<const BakedPicture> BakedPictures() { return kBaked; }\n\n}  // namespace shell_art\n\n"
-                 "namespace card_art {\nnamespace {\n",
+                 "std::span<const BakedPicture> BakedPictures() { return kBaked; }\n\n}  // namespace shell_art\n",
                  qPrintable(table));
-    WriteClubOutline(out.get());
+    WriteOutlines(out.get());
     if (std::fflush(out.get()) != 0) return 1;
     out.reset();
     if (std::rename(qPrintable(partial), qPrintable(path)) != 0) {

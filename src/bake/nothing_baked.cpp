@@ -1,5 +1,7 @@
-// The tool that bakes the art has none baked: it draws every picture and unites the club.
+// The tool that bakes the art has none baked: it draws every picture, unites the club
+// and outlines the ranks.
 #include "cards/club_outline.h"
+#include "cards/rank_glyphs.h"
 #include "shell/art/baked_pictures.h"
 
 namespace shell_art {
@@ -10,7 +12,7 @@ std::span<const BakedPicture> BakedPictures() { return {}; }
 
 namespace card_art {
 
-std::span<const BakedPathElement> BakedClubOutline() { return {}; }
-Qt::FillRule BakedClubFillRule() { return Qt::OddEvenFill; }
+BakedPath BakedClubOutline() { return {}; }
+std::span<const BakedPath> BakedRankOutlines() { return {}; }
 
 }  // namespace card_art

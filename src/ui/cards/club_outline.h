@@ -2,7 +2,7 @@
 
 #include <QPainterPath>
 
-#include <span>
+#include "cards/baked_path.h"
 
 namespace card_art {
 
@@ -15,16 +15,7 @@ QPainterPath ClubOutline();
 // The union itself, made now.
 QPainterPath UnitedClubOutline();
 
-// One element of a path as QPainterPath lists it.
-struct BakedPathElement {
-    int type;  // QPainterPath::ElementType
-    double x;
-    double y;
-};
-
-// The club's outline as united at build time, and its fill rule; empty in the tool
-// that unites it.
-std::span<const BakedPathElement> BakedClubOutline();
-Qt::FillRule BakedClubFillRule();
+// The club's outline as united at build time; empty in the tool that unites it.
+BakedPath BakedClubOutline();
 
 }  // namespace card_art

@@ -6,6 +6,7 @@
 #include <QTransform>
 #include <array>
 #include <mutex>
+#include <span>
 
 namespace card_art {
 
@@ -16,7 +17,6 @@ constexpr int kSourcePixelSize = 200;
 // Share of a glyph's advance the two digits of "10" give up, so the ten is as narrow
 // as the other ranks in the index column.
 constexpr qreal kTenTightening = 0.16;
-constexpr int kRankCount = 13;
 
 QFont IndexFont() {
     QFont font(QStringLiteral("DejaVu Sans"));
@@ -26,7 +26,27 @@ QFont IndexFont() {
     return font;
 }
 
-QPainterPath BuildText(const QString& text) {
+// The ranks as the build outlined them, keyed by their text. Their bounds are settled
+// here, once: a path works them out when first asked and keeps them in the data its
+// copies share, which two threads must not both be writing.
+const QHash<QString, QPainterPath>& BakedRanks() {
+    static const QHash<QString, QPainterPath> ranks = [] {
+        QHash<QString, QPainterPath> made;
+        const std::span<const BakedPath> baked = BakedRankOutlines();
+        for (std::size_t rank = 0; rank < baked.size(); ++rank) {
+            QPainterPath path = FromBaked(baked[rank]);
+            static_cast<void>(path.boundingRect());
+            static_cast<void>(path.controlPointRect());
+            made.insert(RankText(static_cast<int>(rank)), path);
+        }
+        return made;
+    }();
+    return ranks;
+}
+
+}  // namespace
+
+QPainterPath OutlinedText(const QString& text) {
     const QFont font = IndexFont();
     const QFontMetricsF metrics(font);
     QPainterPath path;
@@ -43,26 +63,23 @@ QPainterPath BuildText(const QString& text) {
     return norm.map(path);
 }
 
-}  // namespace
-
 QPainterPath IndexText(const QString& text) {
-    // Card pictures may be rendered on two threads at once. Fonts are loaded per
-    // thread, so every rank is outlined on the first call, by one thread.
+    const auto baked = BakedRanks().constFind(text);
+    if (baked != BakedRanks().constEnd()) return baked.value();
+    // Card pictures may be rendered on two threads at once: any other text is outlined
+    // by one thread at a time, once.
     static std::mutex guard;
     const std::lock_guard<std::mutex> lock(guard);
-    static QHash<QString, QPainterPath> cache;
-    if (cache.isEmpty()) {
-        for (int rank = 0; rank < kRankCount; ++rank) cache.insert(RankText(rank), BuildText(RankText(rank)));
-    }
-    auto found = cache.find(text);
-    if (found == cache.end()) found = cache.insert(text, BuildText(text));
+    static QHash<QString, QPainterPath> outlined;
+    auto found = outlined.find(text);
+    if (found == outlined.end()) found = outlined.insert(text, OutlinedText(text));
     return found.value();
 }
 
 QString RankText(int rank) {
-    static const std::array<const char*, 13> names{"A", "2", "3", "4", "5", "6", "7",
+    static const std::array<const char*, kRankCount> names{"A", "2", "3", "4", "5", "6", "7",
                                                    "8", "9", "10", "J", "Q", "K"};
-    return QString::fromLatin1(names[static_cast<std::size_t>(rank % 13)]);
+    return QString::fromLatin1(names[static_cast<std::size_t>(rank % kRankCount)]);
 }
 
 }  // namespace card_art
