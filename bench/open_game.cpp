@@ -39,7 +39,9 @@
 
 namespace {
 
-constexpr int kSettleMs = 500;
+// Long enough for the one-shot timers a click starts in Qt itself (the list waits out a
+// double-click before it scrolls to the pressed item) to have run.
+constexpr int kSettleMs = 1000;
 constexpr int kPlayerReactionMs = 300;
 
 // Under `perf record -D -1 --control fifo:F` with PERF_CONTROL=F, only the opening is sampled.
