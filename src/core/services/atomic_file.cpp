@@ -173,6 +173,12 @@ int RemoveStaleTemporaries(const std::filesystem::path& requested) {
     return removed;
 }
 
+std::filesystem::path FolderOfReplacement(const std::filesystem::path& requested) {
+    std::error_code error;
+    const std::filesystem::path file = ResolvedAbsolute(requested, error);
+    return error ? std::filesystem::path() : file.parent_path();
+}
+
 bool ReplaceFileAtomically(const std::filesystem::path& requested, std::string_view contents) {
     std::error_code error;
     const std::filesystem::path file = ResolvedAbsolute(requested, error);

@@ -24,6 +24,10 @@ FileContents ReadWholeFile(const std::filesystem::path& file);
 // are removed first (see RemoveStaleTemporaries).
 bool ReplaceFileAtomically(const std::filesystem::path& file, std::string_view contents);
 
+// The folder in which ReplaceFileAtomically puts this file (a link to it is followed);
+// empty when that cannot be told.
+std::filesystem::path FolderOfReplacement(const std::filesystem::path& file);
+
 // A process killed during a replacement leaves its temporary file behind. Removes
 // the file's own temporaries (".<name>.tmp-<pid>-...") whose writer no longer runs,
 // and any so old that no replacement can still be at work on it; another running

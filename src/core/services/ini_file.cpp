@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "services/atomic_file.h"
+#include "services/settings_lock.h"
 
 namespace {
 
@@ -198,6 +199,7 @@ std::optional<std::string> IniFile::Read(std::string_view section, std::string_v
 }
 
 bool IniFile::Write(std::string_view section, std::string_view key, std::string_view value) {
+    const SettingsLock lock(file_);
     auto contents = Load();
     return contents && contents->Write(section, key, value) && Store(*contents);
 }

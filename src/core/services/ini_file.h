@@ -52,6 +52,8 @@ public:
 
     // The whole file for several reads and writes that must land together: empty
     // contents when there is no file yet, nothing when it exists but cannot be read.
+    // Hold a SettingsLock from Load to Store, so that no other copy of the program
+    // replaces the file in between.
     std::optional<IniContents> Load() const;
     // One replacement for everything written to the contents since Load; nothing is
     // written when nothing changed. False when the replacement fails.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "services/ini_file.h"
+#include "services/settings_lock.h"
 #include "services/value_codec.h"
 
 namespace {
@@ -48,6 +49,7 @@ std::optional<Quad> QuadFromText(std::string_view text) {
 
 bool SavePlacement(const std::filesystem::path& file, std::string_view section, const WindowPlacement& placement) {
     IniFile ini(file);
+    const SettingsLock lock(file);
     auto contents = ini.Load();
     if (!contents) return false;
     bool ok = contents->Write(section, kFlagsKey, TextFromInteger(placement.flags));

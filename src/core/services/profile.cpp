@@ -77,6 +77,7 @@ bool TProfile::WriteBoolean(std::string_view key, bool value) {
 bool TProfile::WriteNone(std::string_view key) { return WriteText(key, kAbsentText); }
 
 ProfileUpdate::ProfileUpdate(TProfile& profile) : profile_(profile) {
+    lock_.emplace(profile_.FileName);
     profile_.updating_ = true;
     profile_.gathered_ = IniFile(profile_.FileName).Load();
 }
@@ -90,5 +91,6 @@ bool ProfileUpdate::Commit() {
     const bool stored = profile_.gathered_ && IniFile(profile_.FileName).Store(*profile_.gathered_);
     profile_.updating_ = false;
     profile_.gathered_.reset();
+    lock_.reset();
     return stored;
 }

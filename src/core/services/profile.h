@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "services/ini_file.h"
+#include "services/settings_lock.h"
 #include "services/settings_location.h"
 
 // The text that marks a value as absent: a key holding it reads like a missing key,
@@ -64,6 +65,7 @@ private:
 // of the file, made by Commit: values that belong together (one game's record) land
 // together or not at all, also when the program is killed in between. Reads through
 // the profile see the gathered writes. Dropped without Commit, it writes nothing.
+// While it lives, no other copy of the program changes the file.
 class ProfileUpdate {
 public:
     explicit ProfileUpdate(TProfile& profile);
@@ -77,4 +79,5 @@ public:
 
 private:
     TProfile& profile_;
+    std::optional<SettingsLock> lock_;
 };
