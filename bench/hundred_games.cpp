@@ -71,6 +71,10 @@ int main(int argc, char** argv) {
         shuffle::FixNextDealSeed(11);
         GameWindow* window = OpenGameWindow(*FindGame(name), CZ_LARGE);
         SolitaireGame& game = window->Game();
+        // The menu item the player chooses: "NewDeal1" in some games, "NewGame1" in most.
+        std::string newGameItem;
+        for (const TMenuItem& item : game.Menu())
+            if (item.Caption == "&New Game") newGameItem = item.Name;
         QApplication::processEvents();
         long warm = 0;
         for (int played = 1; played <= kGames; ++played) {
@@ -80,8 +84,13 @@ int main(int argc, char** argv) {
                 Play(game, moves[random() % moves.size()]);
                 QApplication::processEvents();
             }
-            game.RunCommand("NewGame1");
+            const auto before = table::Snapshot(game);
+            game.RunCommand(newGameItem);
             QApplication::processEvents();
+            if (table::Snapshot(game) == before) {
+                std::fprintf(stderr, "%s: New Game did not deal a new game\n", name.c_str());
+                return 1;
+            }
             if (played == kWarmGames) warm = ResidentKiB();
         }
         const long growth = ResidentKiB() - warm;
