@@ -206,6 +206,18 @@ TEST_F(LauncherSelectionTest, AnotherGameOrAnotherCardSizeClosesTheOpenGame) {
     EXPECT_NE(Window("TsKlondikeForm"), nullptr);
 }
 
+// Coming back to a game shows its miniature as it was the first time, pixel for pixel.
+TEST_F(LauncherSelectionTest, AGameChosenAgainShowsTheSamePreview) {
+    TSolitaireForm& launcher = Start();
+    Choose(launcher, kKlondikeRow);
+    const QImage first = launcher.GameImage()->pixmap().toImage();
+    ASSERT_FALSE(first.isNull());
+    Choose(launcher, kFreeCellRow);
+    EXPECT_NE(launcher.GameImage()->pixmap().toImage(), first);
+    Choose(launcher, kKlondikeRow);
+    EXPECT_EQ(launcher.GameImage()->pixmap().toImage(), first);
+}
+
 TEST_F(LauncherSelectionTest, AGameThatRefusesToCloseStaysAndKeepsItsEntry) {
     TSolitaireForm& launcher = Start();
     Choose(launcher, kKlondikeRow);

@@ -102,11 +102,8 @@ void TSolitaireForm::ShowDisplayRequirement(int reason) {
     dialog->ShowMessage(QString::fromStdString(message), true);
 }
 
+// Only the preview shown is kept: browsing the list would otherwise hold one for every
+// game (640 KB each on a dense screen), and drawing one again takes a few milliseconds.
 void TSolitaireForm::ShowPreview(const GameEntry& game) {
-    auto found = previews_.find(game.previewResource);
-    if (found == previews_.end()) {
-        const QPixmap preview = QPixmap::fromImage(RenderGamePreview(game, CardImagery::DevicePixelRatio()));
-        found = previews_.emplace(game.previewResource, preview).first;
-    }
-    gameImage_->setPixmap(found->second);
+    gameImage_->setPixmap(QPixmap::fromImage(RenderGamePreview(game, CardImagery::DevicePixelRatio())));
 }

@@ -6,7 +6,6 @@
 #include <optional>
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -97,8 +96,6 @@ private:
     QLabel* gameImage_ = nullptr;
     QWidget* startPanel_ = nullptr;
     QPointer<TInfoBox> infoBox_;
-    // Previews rendered on first use, by resource name.
-    std::map<std::string, QPixmap> previews_;
     std::vector<std::function<void()>> afterFirstPaint_;
     bool painted_ = false;
     bool forwardingKey_ = false;
