@@ -53,8 +53,7 @@ int LayFullTable(SolitaireGame& game, bool oneSuit) {
 }
 
 double TimeDragStep(const char* name, bool oneSuit, double& reference) {
-    shuffle::FixNextDealSeed(7);
-    GameWindow* window = OpenGameWindow(*FindGame(name), CZ_LARGE);
+    GameWindow* window = OpenGameWindow(*FindGame(name), CZ_LARGE, 7);
     QApplication::processEvents();
     const int runStart = LayFullTable(window->Game(), oneSuit);
     // Columns reach the bottom of the window, as they do when a long game fills them.

@@ -56,7 +56,7 @@ int main(int argc, char** argv) {
     FakeHost host;
     for (int deal = 0; deal < deals; ++deal) {
         const std::uint32_t seed = firstSeed + static_cast<std::uint32_t>(deal);
-        shuffle::FixNextDealSeed(seed);
+        host.nextDealSeed = seed;
         auto game = entry->make(*entry->LayoutFor(CZ_LARGE), host, settings.File());
         game->Create();
         const auto* freeCell = dynamic_cast<const FreeCellGame*>(game.get());

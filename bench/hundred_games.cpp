@@ -68,13 +68,8 @@ int main(int argc, char** argv) {
     long worstGrowth = 0;
     std::string worstName;
     for (const std::string& name : games) {
-        shuffle::FixNextDealSeed(11);
-        GameWindow* window = OpenGameWindow(*FindGame(name), CZ_LARGE);
+        GameWindow* window = OpenGameWindow(*FindGame(name), CZ_LARGE, 11);
         SolitaireGame& game = window->Game();
-        // The menu item the player chooses: "NewDeal1" in some games, "NewGame1" in most.
-        std::string newGameItem;
-        for (const TMenuItem& item : game.Menu())
-            if (item.Caption == "&New Game") newGameItem = item.Name;
         QApplication::processEvents();
         long warm = 0;
         for (int played = 1; played <= kGames; ++played) {
@@ -85,7 +80,7 @@ int main(int argc, char** argv) {
                 QApplication::processEvents();
             }
             const auto before = table::Snapshot(game);
-            game.RunCommand(newGameItem);
+            game.RunCommand(Command::NewGame);
             QApplication::processEvents();
             if (table::Snapshot(game) == before) {
                 std::fprintf(stderr, "%s: New Game did not deal a new game\n", name.c_str());

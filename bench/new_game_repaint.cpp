@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
             std::vector<double> deals;
             for (int round = 0; round < rounds; ++round) {
                 deals.push_back(MillisecondsOf([&] {
-                    window->Game().RunCommand("NewGame1");
+                    window->Game().RunCommand(Command::NewGame);
                     window->repaint();
                 }));
             }

@@ -50,7 +50,7 @@ public:
         }
         static constexpr int kAnswers[] = {WIN_OK, WIN_NEW_GAME, WIN_STATISTICS};
         // A new deal from here is seeded too, so that every run plays the same deals.
-        shuffle::FixNextDealSeed(static_cast<std::uint32_t>(random_()));
+        nextDealSeed = static_cast<std::uint32_t>(random_());
         return kAnswers[random_() % 3];
     }
     void Play(Sound) override {}
@@ -99,15 +99,9 @@ private:
             std::printf("  FAIL %s, deal %d, step %d: %s\n", entry_.listText.c_str(), deal_, step_, what.c_str());
     }
 
-    TMenuItem* ItemCaptioned(const std::string& caption) {
-        for (TMenuItem& item : game_->Menu())
-            if (item.Caption == caption) return &item;
-        return nullptr;
-    }
-
     // A window opened on the deal, or the deal started over in the window already open.
     std::string Deal(std::uint32_t seed) {
-        shuffle::FixNextDealSeed(seed);
+        host_.nextDealSeed = seed;
         if (!game_) {
             const _CardSize size = random_() % 2 ? CZ_SMALL : CZ_LARGE;
             game_ = entry_.make(*entry_.LayoutFor(size), host_, settings_.File());
@@ -115,19 +109,20 @@ private:
             game_->Create();
             return {};
         }
-        return StartOver(ItemCaptioned("&New Game")->Name);
+        return StartOver(Command::NewGame);
     }
 
     // New Game or Restart from the menu: an unfinished game past the confirmation limit
     // is asked about, and a refusal leaves the table as it was.
-    std::string StartOver(const std::string& command) {
+    std::string StartOver(Command command) {
         const bool mustAsk = game_->MoveCount() > game_->Constants().confirmationLimit && !game_->Won();
         const auto before = table::Snapshot(*game_);
         const int asked = host_.questionsAsked;
         game_->RunCommand(command);
-        if ((host_.questionsAsked > asked) != mustAsk) return command + (mustAsk ? " did not ask" : " asked");
+        const std::string name = command == Command::NewGame ? "New Game" : "Restart";
+        if ((host_.questionsAsked > asked) != mustAsk) return name + (mustAsk ? " did not ask" : " asked");
         const bool refused = mustAsk && !host_.lastAnswer;
-        if (refused && table::Snapshot(*game_) != before) return command + " refused, yet the table changed";
+        if (refused && table::Snapshot(*game_) != before) return name + " refused, yet the table changed";
         return {};
     }
 
@@ -159,8 +154,8 @@ private:
         step_ = 0;
         if (std::string broken = Deal(seed); !broken.empty()) return broken;
         if (std::string broken = invariants::SoundTable(*game_); !broken.empty()) return "dealt: " + broken;
-        if (TMenuItem* autoplay = game_->MenuItem("Autoplay1"); autoplay && random_() % 3 == 0)
-            game_->RunCommand("Autoplay1");
+        if (TMenuItem* autoplay = game_->MenuItem(Command::Autoplay); autoplay && random_() % 3 == 0)
+            game_->RunCommand(Command::Autoplay);
         RandomPlayer player(*game_, seed);
         const int steps = 1 + static_cast<int>(random_() % kMostStepsPerDeal);
         for (step_ = 1; step_ <= steps && !game_->Won(); ++step_) {
@@ -182,7 +177,7 @@ private:
     std::string Act(RandomPlayer& player) {
         const unsigned dice = random_() % 100;
         if (dice < 2) {
-            std::string broken = StartOver(ItemCaptioned("&Restart")->Name);
+            std::string broken = StartOver(Command::Restart);
             player.Trail().Restart();
             return broken;
         }
@@ -191,10 +186,10 @@ private:
             const MenuTable& menu = game_->Menu();
             const TMenuItem& item = menu[random_() % menu.size()];
             if (item.IsSeparator()) return {};
-            shuffle::FixNextDealSeed(static_cast<std::uint32_t>(random_()));
-            game_->RunCommand(item.Name);
-            if (item.Caption == "&Restart") player.Trail().Restart();
-            else if (item.Name != "Undo1") player.Trail().Note();
+            host_.nextDealSeed = static_cast<std::uint32_t>(random_());
+            game_->RunCommand(item.Cmd);
+            if (item.Cmd == Command::Restart) player.Trail().Restart();
+            else if (item.Cmd != Command::Undo) player.Trail().Note();
             return {};
         }
         if (dice < 5) return player.UndoAll();

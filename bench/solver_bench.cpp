@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
         std::vector<double> times;
         double positions = 0, seconds = 0;
         for (int deal = 0; deal < arguments.count; ++deal) {
-            shuffle::FixNextDealSeed(firstSeed + static_cast<std::uint32_t>(deal));
+            host.nextDealSeed = firstSeed + static_cast<std::uint32_t>(deal);
             auto game = entry->make(*entry->LayoutFor(CZ_LARGE), host, settings.File());
             game->Create();
             // As the program's own solver window: a win found records nothing.

@@ -17,8 +17,7 @@ int main(int argc, char** argv) {
     for (const GameEntry& entry : GameRegistry()) {
         if (!entry.Playable()) continue;
         for (_CardSize size : {CZ_LARGE, CZ_SMALL}) {
-            shuffle::FixNextDealSeed(2026);
-            GameWindow* window = OpenGameWindow(entry, size);
+            GameWindow* window = OpenGameWindow(entry, size, 2026);
             QApplication::processEvents();
             window->grab().save(folder + "/" + QString::fromStdString(size == CZ_LARGE ? entry.largeWindowClass
                                                                                       : entry.smallWindowClass) +

@@ -15,7 +15,7 @@ struct UndoFixture : ::testing::Test {
     }
     CardRef Make(int value) { return std::make_shared<TCard>(CS_HEARTS, value, true); }
 
-    TMenuItem undoItem{"Undo1", "&Undo", "Ctrl+Z", false};
+    TMenuItem undoItem{Command::Undo, "Undo1", "&Undo", "Ctrl+Z", false};
     TCardUndo history;
     TCardPileView a{"a"}, b{"b"};
     int beeps = 0;

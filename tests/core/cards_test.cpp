@@ -119,19 +119,17 @@ TEST(ShuffleTest, TinyPilesDrawNothingAndTwoCardsSwapOnAnOddDraw) {
 }
 
 TEST(ShuffleTest, SeededDealsRepeatAndFreshDealsDiffer) {
-    auto dealOrder = [] {
+    auto dealOrder = [](std::optional<std::uint32_t> chosen = std::nullopt) {
         TCardPile pile;
         pile.AddDeck();
-        shuffle::SeedForNewDeal();
+        shuffle::SeedForNewDeal(chosen);
         pile.Shuffle();
         std::vector<int> order;
         for (const CardRef& card : pile.Cards) order.push_back(card->FaceIndex());
         return order;
     };
-    shuffle::FixNextDealSeed(42);
-    const auto first = dealOrder();
-    shuffle::FixNextDealSeed(42);
-    EXPECT_EQ(dealOrder(), first);
+    const auto first = dealOrder(42);
+    EXPECT_EQ(dealOrder(42), first);
     // Two deals right after each other, within the same second.
     EXPECT_NE(dealOrder(), dealOrder());
 }

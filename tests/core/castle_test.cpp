@@ -121,7 +121,7 @@ protected:
     CastleTest() { Open(); }
 
     void Open(const GameLayout& layout = CastleLargeLayout(), std::uint32_t seed = 4711) {
-        shuffle::FixNextDealSeed(seed);
+        host.nextDealSeed = seed;
         game = std::make_unique<CastleGame>(layout, host, settings.File());
         game->Create();
     }
@@ -167,7 +167,7 @@ TEST_F(CastleTest, TheDealPutsTheAcesUpInDeckOrderAndSixCardsInEveryRow) {
     EXPECT_TRUE(game->DeckView().Pile.IsEmpty());
     EXPECT_EQ(host.captions, (std::vector<std::string>{"Beleaguered Castle", "Beleaguered Castle"}));
     EXPECT_TRUE(host.sounds.empty()) << "the first deal of a window is quiet";
-    EXPECT_FALSE(game->MenuItem("Undo1")->Enabled);
+    EXPECT_FALSE(game->MenuItem(Command::Undo)->Enabled);
     EXPECT_EQ(game->MoveCount(), 0);
 
     // The Aces count from the first move on, even a send home that finds no place.
@@ -186,7 +186,7 @@ TEST_F(CastleTest, AnimatedDealsSoundEachAceAndEachSweepAndRestartReplaysTheDeal
     Lay(Row(1), {{CS_SPADES, CV_KING}});
     ShuttleKing(*game, 6);
     host.confirmAnswers = {true};
-    game->RunCommand("Restart1");
+    game->RunCommand(Command::Restart);
     EXPECT_EQ(host.questions, (std::vector<std::string>{"Restart this game of Beleaguered Castle?"}));
     EXPECT_EQ(table::Snapshot(*game), dealt) << "the same rows and the same Aces in the same order";
     EXPECT_EQ(host.Count(Sound::Restart), 1);
@@ -355,8 +355,8 @@ TEST_F(CastleTest, SendHomeFindsTheFoundationOfTheSuitWhereverItStands) {
 }
 
 TEST_F(CastleTest, AutoplaySendsUpEveryCardThatFitsEachAsItsOwnUndo) {
-    game->RunCommand("Autoplay1");
-    EXPECT_TRUE(game->MenuItem("Autoplay1")->Checked);
+    game->RunCommand(Command::Autoplay);
+    EXPECT_TRUE(game->MenuItem(Command::Autoplay)->Checked);
     EXPECT_EQ(Section().ReadBoolean("Autoplay"), true);
     HandBuilt();
     Lay(Row(1), {{CS_HEARTS, CV_TWO}, {CS_CLUBS, CV_NINE}});
@@ -374,7 +374,7 @@ TEST_F(CastleTest, AutoplaySendsUpEveryCardThatFitsEachAsItsOwnUndo) {
     EXPECT_EQ(game->History().RecordCount(), 5);
     EXPECT_EQ(host.Count(Sound::Autoplay), 4);
 
-    game->RunCommand("Undo1");
+    game->RunCommand(Command::Undo);
     EXPECT_EQ(Row(2).Pile.Top()->Suit, CS_SPADES) << "the Three of Spades is back";
     EXPECT_EQ(game->Score(), 7) << "and stays back: no autoplay follows an undo";
     EXPECT_EQ(host.caption, "Beleaguered Castle   Score: 7");
@@ -382,7 +382,7 @@ TEST_F(CastleTest, AutoplaySendsUpEveryCardThatFitsEachAsItsOwnUndo) {
     for (int i = 0; i < 4; ++i) game->Undo();
     EXPECT_EQ(Row(1).Pile.Top()->Value, CV_NINE);
     EXPECT_EQ(game->MoveCount(), 0);
-    EXPECT_FALSE(game->MenuItem("Undo1")->Enabled);
+    EXPECT_FALSE(game->MenuItem(Command::Undo)->Enabled);
 
     // Switched off, the next move sends nothing; a later window reads the switch back.
     game->ToggleAutoplay();
@@ -392,7 +392,7 @@ TEST_F(CastleTest, AutoplaySendsUpEveryCardThatFitsEachAsItsOwnUndo) {
     game->ToggleAutoplay();
     Open();
     EXPECT_TRUE(game->AutoplayOn());
-    EXPECT_TRUE(game->MenuItem("Autoplay1")->Checked);
+    EXPECT_TRUE(game->MenuItem(Command::Autoplay)->Checked);
     EXPECT_EQ(game->Score(), 0) << "no autoplay after a deal";
     for (TCardPileView* row : game->Rows()) EXPECT_EQ(row->Pile.GetCardCount(), 6);
 }
@@ -419,7 +419,7 @@ TEST_F(CastleTest, ConfirmationsAskAtTheirOwnThresholds) {
     const auto before = table::Snapshot(*game);
     host.confirmAnswers = {false, false};
     game->NewGame();
-    game->RunCommand("Restart1");
+    game->RunCommand(Command::Restart);
     EXPECT_EQ(host.questions, (std::vector<std::string>{"Quit this game of Beleaguered Castle?",
                                                         "Quit this game of Beleaguered Castle?",
                                                         "Restart this game of Beleaguered Castle?"}));
@@ -455,13 +455,13 @@ TEST_F(CastleTest, AScriptedWinIsRecordedOnceAndAsksNothingAfterwards) {
     EXPECT_EQ(host.caption, "Beleaguered Castle   Score: 52");
     EXPECT_EQ(host.winWindows, 1);
     EXPECT_EQ(host.statisticsShown, 1) << "the win window's second answer shows the statistics";
-    EXPECT_FALSE(game->MenuItem("Undo1")->Enabled);
+    EXPECT_FALSE(game->MenuItem(Command::Undo)->Enabled);
     EXPECT_EQ(Section().ReadInteger("GamesWon"), 1) << "five moves: the win counts";
     EXPECT_EQ(Section().ReadInteger("GamesAttempted"), 1);
     EXPECT_EQ(game->LegalMoves().size(), 0u);
 
     EXPECT_TRUE(game->CloseQuery());
-    game->RunCommand("Restart1");
+    game->RunCommand(Command::Restart);
     EXPECT_TRUE(host.questions.empty());
     EXPECT_EQ(Section().ReadInteger("GamesAttempted"), 1);
 }
@@ -472,7 +472,7 @@ TEST_F(CastleTest, AScriptedWinIsRecordedOnceAndAsksNothingAfterwards) {
 TEST_F(CastleTest, AWinDuringAutoplayLeavesTheNewDealAsDealt) {
     std::uint32_t twoOnTop = 0;
     for (std::uint32_t seed = 1; twoOnTop == 0; ++seed) {
-        shuffle::FixNextDealSeed(seed);
+        host.nextDealSeed = seed;
         FakeHost trialHost;
         CastleGame trial(CastleLargeLayout(), trialHost, settings.File());
         trial.Create();
@@ -487,7 +487,7 @@ TEST_F(CastleTest, AWinDuringAutoplayLeavesTheNewDealAsDealt) {
     Lay(Row(3), {{CS_DIAMONDS, CV_KING}});
     Lay(Row(4), {{CS_SPADES, CV_KING}});
     host.winAnswer = WIN_NEW_GAME;
-    shuffle::FixNextDealSeed(twoOnTop);
+    host.nextDealSeed = twoOnTop;
     game->DoubleClick(Row(1));
 
     EXPECT_EQ(host.winWindows, 1);
@@ -536,7 +536,7 @@ TEST(CastleRandomPlayTest, CardsAreNeverLostAndUndoReturnsTheDeal) {
     std::mt19937 random(23);
     for (int round = 0; round < SoakRounds(24); ++round) {
         SCOPED_TRACE(::testing::Message() << "round " << round);
-        shuffle::FixNextDealSeed(static_cast<std::uint32_t>(round * 7919 + 5));
+        host.nextDealSeed = static_cast<std::uint32_t>(round * 7919 + 5);
         CastleGame game(round % 2 ? CastleSmallLayout() : CastleLargeLayout(), host, settings.File());
         game.Create();
         if (round % 3 == 0) game.ToggleAutoplay();

@@ -18,7 +18,7 @@ protected:
     DoubleKlondikeTest() { Open(); }
 
     void Open(const GameLayout& layout = DoubleKlondikeLargeLayout()) {
-        shuffle::FixNextDealSeed(20261212);
+        host.nextDealSeed = 20261212;
         game = std::make_unique<KlondikeGame>(DoubleKlondikeGameRules(), layout, host, settings.File());
         game->Create();
     }
@@ -133,7 +133,7 @@ TEST_F(DoubleKlondikeTest, UndoingAClickOnAnEmptyStockAndWasteGivesTheRedealBack
     game->Undo();
     EXPECT_EQ(game->RedealCount(), 0);
     EXPECT_EQ(game->MoveCount(), moves);
-    EXPECT_FALSE(game->MenuItem("Undo1")->Enabled) << "one Undo takes the whole click back";
+    EXPECT_FALSE(game->MenuItem(Command::Undo)->Enabled) << "one Undo takes the whole click back";
     Waste().Pile.AddCard(Card(CS_SPADES, CV_FIVE));
     game->StockClick();
     EXPECT_EQ(game->RedealCount(), 1);

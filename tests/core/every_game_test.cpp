@@ -21,12 +21,12 @@ class EveryGameRandomPlayTest : public ::testing::TestWithParam<std::string> {
 protected:
     void Open(int round) {
         const GameEntry& entry = *FindGame(GetParam());
-        shuffle::FixNextDealSeed(static_cast<std::uint32_t>(round * 7919 + 11));
+        host.nextDealSeed = static_cast<std::uint32_t>(round * 7919 + 11);
         game = entry.make(*entry.LayoutFor(round % 2 ? CZ_SMALL : CZ_LARGE), host, settings.File());
         game->Create();
         // Half the rounds with autoplay on, where the game has it.
-        if (TMenuItem* autoplay = game->MenuItem("Autoplay1"); autoplay && autoplay->Checked != (round % 4 < 2))
-            game->RunCommand("Autoplay1");
+        if (TMenuItem* autoplay = game->MenuItem(Command::Autoplay); autoplay && autoplay->Checked != (round % 4 < 2))
+            game->RunCommand(Command::Autoplay);
     }
 
     TempSettings settings;

@@ -45,7 +45,7 @@ class FortyFamilyTest : public ::testing::Test {
   protected:
     void Open(const FortyThievesRules& rules, const GameLayout& layout,
               std::uint32_t seed = 20261211) {
-        shuffle::FixNextDealSeed(seed);
+        host.nextDealSeed = seed;
         game = std::make_unique<FortyThievesGame>(rules, layout, host, settings.File());
         game->Create();
     }
@@ -102,14 +102,14 @@ TEST_F(FortyThievesTest, ADealLaysTenColumnsOfFourFaceUpFromTheStockTop) {
     EXPECT_EQ(host.caption, "Forty Thieves");
     EXPECT_TRUE(host.sounds.empty()) << "the window's first deal is quiet";
     EXPECT_EQ(game->MoveCount(), 0);
-    EXPECT_FALSE(game->MenuItem("Undo1")->Enabled);
+    EXPECT_FALSE(game->MenuItem(Command::Undo)->Enabled);
 }
 
 TEST_F(FortyThievesTest, RestartReplaysTheDealAndTheStockAndAnAnimatedDealPacesFourRows) {
     const auto dealt = table::Snapshot(*game);
     for (int i = 0; i < 11; ++i) game->StockClick();
     host.confirmAnswers = {true};
-    game->RunCommand("Redeal1");
+    game->RunCommand(Command::Restart);
     EXPECT_EQ(host.questions, (std::vector<std::string>{"Restart this game of Forty Thieves?"}));
     EXPECT_EQ(table::Snapshot(*game), dealt);
     EXPECT_EQ(host.Count(Sound::Restart), 1);
@@ -117,7 +117,7 @@ TEST_F(FortyThievesTest, RestartReplaysTheDealAndTheStockAndAnAnimatedDealPacesF
         << "a restart records nothing";
 
     host.animation = true;
-    game->RunCommand("NewDeal1");
+    game->RunCommand(Command::NewGame);
     EXPECT_EQ(host.Count(Sound::Shuffle), 1);
     EXPECT_EQ(host.Count(Sound::Deal), 4);
     EXPECT_NE(table::Snapshot(*game), dealt);
@@ -323,13 +323,13 @@ TEST_F(FortyThievesTest, AnAceTurnedFromTheStockGoesHomeAndWhatFitsFollowsEachIt
     EXPECT_EQ(Stock().Pile.GetCardCount(), 2);
     EXPECT_FALSE(Stock().Pile.Top()->FaceUp);
     EXPECT_EQ(game->MoveCount(), 0);
-    EXPECT_FALSE(game->MenuItem("Undo1")->Enabled);
+    EXPECT_FALSE(game->MenuItem(Command::Undo)->Enabled);
 }
 
 TEST_F(FortyThievesTest, ThePeekFollowsTheStockAndGoesWhenTheStockRunsOut) {
     game->MenuOpening();
-    EXPECT_TRUE(game->MenuItem("Peek1")->Enabled);
-    game->RunCommand("Peek1");
+    EXPECT_TRUE(game->MenuItem(FortyThievesGame::kPeek)->Enabled);
+    game->RunCommand(FortyThievesGame::kPeek);
     EXPECT_TRUE(host.shown);
     EXPECT_EQ(host.peekCard, Stock().Pile.Top());
 
@@ -340,9 +340,9 @@ TEST_F(FortyThievesTest, ThePeekFollowsTheStockAndGoesWhenTheStockRunsOut) {
     EXPECT_EQ(host.peekCard, turned) << "the card is back in the stock";
 
     game->StockClick();
-    game->RunCommand("Redeal1");
+    game->RunCommand(Command::Restart);
     EXPECT_EQ(host.peekCard, Stock().Pile.Top()) << "a restart shows the new deal's next card";
-    game->RunCommand("NewDeal1");
+    game->RunCommand(Command::NewGame);
     EXPECT_EQ(host.peekCard, Stock().Pile.Top());
 
     while (Stock().Pile.GetCardCount() > 1) game->StockClick();
@@ -350,11 +350,11 @@ TEST_F(FortyThievesTest, ThePeekFollowsTheStockAndGoesWhenTheStockRunsOut) {
     game->StockClick();
     EXPECT_FALSE(host.shown) << "the last card turned";
     game->MenuOpening();
-    EXPECT_FALSE(game->MenuItem("Peek1")->Enabled);
+    EXPECT_FALSE(game->MenuItem(FortyThievesGame::kPeek)->Enabled);
 
     // F2 pressed before the menu was opened again: there is no next card to show.
-    game->MenuItem("Peek1")->Enabled = true;
-    game->RunCommand("Peek1");
+    game->MenuItem(FortyThievesGame::kPeek)->Enabled = true;
+    game->RunCommand(FortyThievesGame::kPeek);
     EXPECT_FALSE(host.shown);
 
     // A closed peek window stays closed while the stock moves.
@@ -367,7 +367,7 @@ TEST_F(FortyThievesTest, QuitAsksFromTenMovesAndNewGameAndRestartFromEleven) {
     EXPECT_TRUE(game->CloseQuery());
     EXPECT_TRUE(host.questions.empty());
     game->StockClick();
-    game->RunCommand("NewDeal1");
+    game->RunCommand(Command::NewGame);
     EXPECT_TRUE(host.questions.empty()) << "exactly ten moves: a New Game neither asks nor records";
     EXPECT_FALSE(Section().ReadInteger("GamesAttempted").has_value());
 
@@ -380,14 +380,14 @@ TEST_F(FortyThievesTest, QuitAsksFromTenMovesAndNewGameAndRestartFromEleven) {
     game->StockClick();
     const auto before = table::Snapshot(*game);
     host.confirmAnswers = {false, false};
-    game->RunCommand("NewDeal1");
-    game->RunCommand("Redeal1");
+    game->RunCommand(Command::NewGame);
+    game->RunCommand(Command::Restart);
     EXPECT_EQ(host.questions, (std::vector<std::string>{"Quit this game of Forty Thieves?",
                                                         "Quit this game of Forty Thieves?",
                                                         "Restart this game of Forty Thieves?"}));
     EXPECT_EQ(table::Snapshot(*game), before);
     host.confirmAnswers = {true};
-    game->RunCommand("NewDeal1");
+    game->RunCommand(Command::NewGame);
     EXPECT_EQ(Section().ReadInteger("GamesAttempted"), 1);
     EXPECT_EQ(Section().ReadBoolean("LastGame"), false);
     EXPECT_EQ(game->MoveCount(), 0);
@@ -447,11 +447,11 @@ TEST_F(FortyFamilyTest, TheLastKingHomeWinsRecordsOnceAndTheWinWindowDealsAgain)
         EXPECT_EQ(host.caption, std::string(c.name) + "   Score: 104");
         EXPECT_EQ(host.Count(Sound::Autoplay), 2);
         EXPECT_EQ(host.winWindows, 1);
-        EXPECT_FALSE(game->MenuItem("Undo1")->Enabled);
+        EXPECT_FALSE(game->MenuItem(Command::Undo)->Enabled);
         EXPECT_EQ(Section().ReadInteger("GamesWon"), 1);
         EXPECT_EQ(Section().ReadInteger("GamesAttempted"), 1);
         EXPECT_TRUE(game->CloseQuery());
-        game->RunCommand("Redeal1");
+        game->RunCommand(Command::Restart);
         EXPECT_TRUE(host.questions.empty()) << "a won game is left without asking";
 
         host.winWindows = 0;
@@ -523,7 +523,7 @@ TEST(FortyFamilyRandomPlayTest, TheTableStaysSoundAndUndoReturnsTheDeal) {
         std::mt19937 random(29);
         for (int round = 0; round < SoakRounds(16); ++round) {
             SCOPED_TRACE(::testing::Message() << c.name << " round " << round);
-            shuffle::FixNextDealSeed(static_cast<std::uint32_t>(round * 7919 + 5));
+            host.nextDealSeed = static_cast<std::uint32_t>(round * 7919 + 5);
             FortyThievesGame game(c.rules(), c.layout(), host, settings.File());
             game.Create();
             if (round % 2) game.ToggleAutoplay();

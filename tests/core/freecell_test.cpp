@@ -33,7 +33,7 @@ class FreeCellTest : public ::testing::Test {
     FreeCellTest() { Open(); }
 
     void Open(const GameLayout& layout = FreeCellLargeLayout()) {
-        shuffle::FixNextDealSeed(4711);
+        host.nextDealSeed = 4711;
         game = std::make_unique<FreeCellGame>(FreeCellGameRules(), layout, host, settings.File());
         game->Create();
     }
@@ -65,7 +65,7 @@ TEST_F(FreeCellTest, ANewDealFillsFourColumnsOfSevenAndFourOfSixFromTheDeckTop) 
     }
     EXPECT_EQ(host.captions, (std::vector<std::string>{"Free Cell", "FreeCell"}));
     EXPECT_TRUE(host.sounds.empty()) << "the first deal of a window is quiet";
-    EXPECT_FALSE(game->MenuItem("Undo1")->Enabled);
+    EXPECT_FALSE(game->MenuItem(Command::Undo)->Enabled);
     EXPECT_EQ(game->MoveCount(), 0);
 }
 
@@ -73,7 +73,7 @@ TEST_F(FreeCellTest, AnimatedDealsPaceSevenRowsAndRestartReplaysTheDeal) {
     const auto dealt = table::Snapshot(*game);
     MakeMoves(*game, 7);
     host.confirmAnswers = {true};
-    game->RunCommand("Redeal1");
+    game->RunCommand(Command::Restart);
     EXPECT_EQ(host.questions, (std::vector<std::string>{"Restart this game of FreeCell?"}));
     EXPECT_EQ(table::Snapshot(*game), dealt);
     EXPECT_EQ(host.Count(Sound::Restart), 1);
@@ -269,7 +269,7 @@ TEST_F(FreeCellTest, TheDestinationIsTheLastAcceptingPileElseABuiltColumnBeforeA
 }
 
 TEST_F(FreeCellTest, AutoplayChainsEachMoveItsOwnUndoRecord) {
-    game->RunCommand("Autoplay1");
+    game->RunCommand(Command::Autoplay);
     EXPECT_EQ(Section().ReadBoolean("Autoplay"), true);
     ClearTable(*game);
     Lay(Column(1), {{CS_CLUBS, CV_ACE}, {CS_DIAMONDS, CV_NINE}});
@@ -285,7 +285,7 @@ TEST_F(FreeCellTest, AutoplayChainsEachMoveItsOwnUndoRecord) {
     EXPECT_EQ(game->History().RecordCount(), 4);
     EXPECT_EQ(host.Count(Sound::Autoplay), 3);
 
-    game->RunCommand("Undo1");
+    game->RunCommand(Command::Undo);
     EXPECT_EQ(Column(3).Pile.GetCardCount(), 1) << "the Three is back";
     EXPECT_EQ(game->Score(), 2) << "and stays back: undo runs no pass";
     EXPECT_EQ(host.caption, "FreeCell   Score: 2");
@@ -320,7 +320,7 @@ TEST_F(FreeCellTest, ConfirmationsAskAtTheirOwnThresholds) {
     const auto before = table::Snapshot(*game);
     host.confirmAnswers = {false, false};
     game->NewGame();
-    game->RunCommand("Redeal1");
+    game->RunCommand(Command::Restart);
     EXPECT_EQ(host.questions, (std::vector<std::string>{"Quit this game of FreeCell?",
                                                         "Quit this game of FreeCell?",
                                                         "Restart this game of FreeCell?"}));
@@ -344,7 +344,7 @@ TEST_F(FreeCellTest, AScriptedWinRecordsOnceAndItsNewDealGetsAnAutoplayPass) {
     ASSERT_EQ(Cell(1).Pile.GetCardCount(), 1);
     game->ToggleAutoplay();
     host.winAnswer = WIN_NEW_GAME;
-    shuffle::FixNextDealSeed(aceOnTop);
+    host.nextDealSeed = aceOnTop;
     ASSERT_TRUE(table::Drag(*game, Column(1), 0, Foundation(4)));
 
     EXPECT_EQ(host.winWindows, 1);
@@ -369,9 +369,9 @@ TEST_F(FreeCellTest, AfterTheWinUndoIsOffAndNothingIsAsked) {
     for (TCardPileView* cell : game->FreeCells()) game->DoubleClick(*cell);
     EXPECT_TRUE(game->Won());
     EXPECT_EQ(host.caption, "FreeCell   Score: 52");
-    EXPECT_FALSE(game->MenuItem("Undo1")->Enabled);
+    EXPECT_FALSE(game->MenuItem(Command::Undo)->Enabled);
     EXPECT_TRUE(game->CloseQuery());
-    game->RunCommand("Redeal1");
+    game->RunCommand(Command::Restart);
     EXPECT_TRUE(host.questions.empty());
     EXPECT_EQ(Section().ReadInteger("GamesWon"), 1);
 }
@@ -393,7 +393,7 @@ TEST(FreeCellRandomPlayTest, CardsAreNeverLostAndUndoReturnsTheDeal) {
     std::mt19937 random(11);
     for (int round = 0; round < SoakRounds(24); ++round) {
         SCOPED_TRACE(::testing::Message() << "round " << round);
-        shuffle::FixNextDealSeed(static_cast<std::uint32_t>(round * 7919 + 3));
+        host.nextDealSeed = static_cast<std::uint32_t>(round * 7919 + 3);
         FreeCellGame game(FreeCellGameRules(),
                           round % 2 ? FreeCellSmallLayout() : FreeCellLargeLayout(), host,
                           settings.File());

@@ -19,14 +19,14 @@ namespace {
 
 using Cards = std::vector<std::pair<int, int>>;  // suit, value; bottom first
 
-constexpr const char* kKingStopsItem = "KingStopsSequence1";
+constexpr Command kKingStopsItem = GolfGame::kKingStopsSequence;
 
 class GolfTest : public ::testing::Test {
 protected:
     GolfTest() { Open(); }
 
     void Open(const GameLayout& layout = GolfLargeLayout()) {
-        shuffle::FixNextDealSeed(20261211);
+        host.nextDealSeed = 20261211;
         game = std::make_unique<GolfGame>(layout, host, settings.File());
         game->Create();
         host.sounds.clear();
@@ -81,7 +81,7 @@ TEST_F(GolfTest, TheDealLaysSevenColumnsOfFiveAndTurnsTheFirstStockCard) {
 
     EXPECT_EQ(host.caption, "Golf   Score: 1");
     EXPECT_EQ(game->MoveCount(), 1);
-    EXPECT_TRUE(game->MenuItem("Undo1")->Enabled);
+    EXPECT_TRUE(game->MenuItem(Command::Undo)->Enabled);
     EXPECT_TRUE(KingItem().Enabled);
     EXPECT_TRUE(KingItem().Checked);
     EXPECT_TRUE(game->KingStops());
@@ -97,7 +97,7 @@ TEST_F(GolfTest, TheDealLaysSevenColumnsOfFiveAndTurnsTheFirstStockCard) {
 
 TEST_F(GolfTest, UndoingTheDealsOwnTurnPutsTheCardBackFaceDown) {
     const CardRef first = Waste().Pile.Top();
-    game->RunCommand("Undo1");
+    game->RunCommand(Command::Undo);
     EXPECT_TRUE(Waste().Pile.IsEmpty());
     ASSERT_EQ(Stock().Pile.GetCardCount(), 17);
     EXPECT_EQ(Stock().Pile.Top(), first);
@@ -105,7 +105,7 @@ TEST_F(GolfTest, UndoingTheDealsOwnTurnPutsTheCardBackFaceDown) {
     EXPECT_EQ(Stock().Hint, "17");
     EXPECT_EQ(host.caption, "Golf");
     EXPECT_EQ(game->MoveCount(), 0);
-    EXPECT_FALSE(game->MenuItem("Undo1")->Enabled);
+    EXPECT_FALSE(game->MenuItem(Command::Undo)->Enabled);
     EXPECT_EQ(host.sounds, std::vector<Sound>{Sound::Undo});
 
     // With the waste empty no column card plays or lifts; only the stock plays.
@@ -328,7 +328,7 @@ TEST_F(GolfTest, ClearingTheColumnsDoesNotWinUntilTheStockIsTurnedToo) {
     EXPECT_TRUE(game->Won());
     EXPECT_EQ(host.caption, "Golf   Score: 52");
     EXPECT_EQ(host.winWindows, 1);
-    EXPECT_FALSE(game->MenuItem("Undo1")->Enabled);
+    EXPECT_FALSE(game->MenuItem(Command::Undo)->Enabled);
     EXPECT_EQ(Section().ReadInteger("GamesWon").value_or(0), 1);
     EXPECT_EQ(Section().ReadInteger("GamesAttempted").value_or(0), 1);
     EXPECT_TRUE(game->LegalMoves().empty());
@@ -369,17 +369,17 @@ TEST_F(GolfTest, ClosingAsksFromFiveMovesNewGameAndRestartAboveFive) {
     EXPECT_EQ(host.questions, std::vector<std::string>{"Quit this game of Golf?"});
 
     host.questions.clear();
-    game->RunCommand("Restart1");
+    game->RunCommand(Command::Restart);
     EXPECT_TRUE(host.questions.empty()) << "five moves restart without a question";
     const auto dealt = table::Snapshot(*game);
     EXPECT_EQ(host.sounds.back(), Sound::Stock);
 
     for (int k = 0; k < 5; ++k) game->StockClick();
     host.confirmAnswers = {false, true};
-    game->RunCommand("Restart1");
+    game->RunCommand(Command::Restart);
     EXPECT_EQ(game->MoveCount(), 6) << "cancelled";
     host.sounds.clear();
-    game->RunCommand("Restart1");
+    game->RunCommand(Command::Restart);
     EXPECT_EQ(host.questions, (std::vector<std::string>{"Restart this game of Golf?", "Restart this game of Golf?"}));
     EXPECT_EQ(table::Snapshot(*game), dealt);
     EXPECT_EQ(host.sounds, (std::vector<Sound>{Sound::Restart, Sound::Stock}));
@@ -427,7 +427,7 @@ TEST(GolfRandomPlayTest, ListedMovesPlayAndUndoReturnsTheDeal) {
     int wins = 0;
     for (int round = 0; round < SoakRounds(24); ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
-        shuffle::FixNextDealSeed(static_cast<std::uint32_t>(round * 104729 + 3));
+        host.nextDealSeed = static_cast<std::uint32_t>(round * 104729 + 3);
         GolfGame game(round % 2 ? GolfSmallLayout() : GolfLargeLayout(), host, settings.File());
         if (round % 3 == 0) game.RunCommand(kKingStopsItem);
         game.Create();

@@ -22,7 +22,7 @@ class IndianPatienceTest : public ::testing::Test {
     IndianPatienceTest() { Open(IndianPatienceLargeLayout()); }
 
     void Open(const GameLayout& layout) {
-        shuffle::FixNextDealSeed(20261211);
+        host.nextDealSeed = 20261211;
         game = std::make_unique<FortyThievesGame>(IndianPatienceGameRules(), layout, host,
                                                   settings.File());
         game->Create();
@@ -79,13 +79,13 @@ TEST_F(IndianPatienceTest, ADealLaysAFaceDownBaseCardUnderTwoFaceUpCardsInEachCo
     EXPECT_EQ(Stock().Pile.GetCardCount(), 74);
     EXPECT_EQ(Stock().Hint, "74");
     EXPECT_EQ(host.caption, "Indian Patience");
-    EXPECT_EQ(game->MenuItem("Peek1"), nullptr);
+    EXPECT_EQ(game->MenuItem(FortyThievesGame::kPeek), nullptr);
 
     const auto dealt = table::Snapshot(*game);
     for (int i = 0; i < 12; ++i) game->StockClick();
     host.animation = true;
     host.confirmAnswers = {true};
-    game->RunCommand("Redeal1");
+    game->RunCommand(Command::Restart);
     EXPECT_EQ(host.questions, (std::vector<std::string>{"Restart this game of Indian Patience?"}));
     EXPECT_EQ(table::Snapshot(*game), dealt);
     EXPECT_EQ(host.Count(Sound::Deal), 3) << "one for each row of an animated deal";

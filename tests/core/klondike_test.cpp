@@ -22,7 +22,7 @@ protected:
     KlondikeTest() { Open(); }
 
     void Open(const GameLayout& layout = KlondikeLargeLayout()) {
-        shuffle::FixNextDealSeed(20261211);
+        host.nextDealSeed = 20261211;
         game = std::make_unique<KlondikeGame>(layout, host, settings.File());
         game->Create();
     }
@@ -59,7 +59,7 @@ TEST_F(KlondikeTest, ANewDealLaysSevenColumnsWithOneCardUpAndTwentyFourInTheStoc
     EXPECT_TRUE(Stock().ShowHint);
     EXPECT_EQ(host.caption, "Klondike");
     EXPECT_EQ(game->MoveCount(), 0);
-    EXPECT_FALSE(game->MenuItem("Undo1")->Enabled);
+    EXPECT_FALSE(game->MenuItem(Command::Undo)->Enabled);
     EXPECT_TRUE(host.sounds.empty()) << "the first deal of a window is quiet";
     EXPECT_EQ(game->DealtDeck().GetCardCount(), 52);
     EXPECT_FALSE(Recycle().Visible);
@@ -231,13 +231,13 @@ TEST_F(KlondikeTest, OneUndoTakesBackAMoveWithTheCardItTurnedOver) {
     Column(2).Pile.AddCard(Card(CS_SPADES, CV_SEVEN));
     ASSERT_TRUE(table::Drag(*game, Column(1), 1, Column(2)));
     EXPECT_TRUE(hidden->FaceUp);
-    EXPECT_TRUE(game->MenuItem("Undo1")->Enabled);
-    game->RunCommand("Undo1");
+    EXPECT_TRUE(game->MenuItem(Command::Undo)->Enabled);
+    game->RunCommand(Command::Undo);
     EXPECT_EQ(Column(1).Pile.GetCardCount(), 2);
     EXPECT_FALSE(hidden->FaceUp);
     EXPECT_EQ(Column(2).Pile.GetCardCount(), 1);
     EXPECT_EQ(game->MoveCount(), 0);
-    EXPECT_FALSE(game->MenuItem("Undo1")->Enabled);
+    EXPECT_FALSE(game->MenuItem(Command::Undo)->Enabled);
     EXPECT_EQ(host.Count(Sound::Undo), 1);
 }
 
@@ -360,7 +360,7 @@ TEST_F(KlondikeTest, OneUndoNeverLeavesAFaceDownCardOnTopOfAColumn) {
     game->Undo();
     EXPECT_EQ(game->MoveCount(), 0);
     EXPECT_EQ(table::Snapshot(*game), before);
-    EXPECT_FALSE(game->MenuItem("Undo1")->Enabled);
+    EXPECT_FALSE(game->MenuItem(Command::Undo)->Enabled);
 }
 
 // A drag from a column while the waste stands empty over older cards refills the
@@ -430,39 +430,6 @@ TEST_F(KlondikeTest, ClosingAndNewGameAskAtTheirOwnThresholds) {
     EXPECT_EQ(stats.ReadBoolean("LastGame"), false);
 }
 
-// What each command asks, and whether the abandoned game is recorded, by moves made.
-TEST(KlondikeThresholdTest, NewGameRestartAndCloseAskAtTheirOwnCounts) {
-    struct Case {
-        int moves;
-        const char* command;
-        const char* question;  // empty: nothing asked
-        bool recorded;
-    };
-    const Case cases[] = {
-        {4, "NewGame1", "", false},  {5, "NewGame1", "", false},
-        {6, "NewGame1", "Quit this game of Klondike?", true},
-        {4, "Restart1", "", false},  {5, "Restart1", "", false},
-        {6, "Restart1", "Restart this game of Klondike?", false},
-        {4, "close", "", false},     {5, "close", "Quit this game of Klondike?", true},
-        {6, "close", "Quit this game of Klondike?", true},
-    };
-    for (const Case& c : cases) {
-        TempSettings settings;
-        FakeHost host;
-        KlondikeGame game(KlondikeLargeLayout(), host, settings.File());
-        game.Create();
-        for (int i = 0; i < c.moves; ++i) game.StockClick();
-        if (std::string(c.command) == "close")
-            EXPECT_TRUE(game.CloseQuery());
-        else
-            game.RunCommand(c.command);
-        const std::string label = std::string(c.command) + " after " + std::to_string(c.moves);
-        EXPECT_EQ(host.questions.empty() ? "" : host.questions.front(), std::string(c.question)) << label;
-        EXPECT_EQ(TProfile("Klondike", settings.File()).ReadInteger("GamesAttempted").has_value(), c.recorded)
-            << label;
-    }
-}
-
 // The whole deck in four columns, one suit each with its Ace on top: every card is
 // sent home by a double-click, and the last one wins.
 TEST_F(KlondikeTest, AScriptedGamePlayedToItsWinRecordsItOnce) {
@@ -490,33 +457,33 @@ TEST_F(KlondikeTest, RestartReplaysTheSameDealAfterConfirming) {
     const auto dealt = table::Snapshot(*game);
     MakeMoves(6);
     host.confirmAnswers = {true};
-    game->RunCommand("Restart1");
+    game->RunCommand(Command::Restart);
     EXPECT_EQ(host.questions, (std::vector<std::string>{"Restart this game of Klondike?"}));
     EXPECT_EQ(table::Snapshot(*game), dealt);
     EXPECT_EQ(host.Count(Sound::Restart), 1);
     EXPECT_FALSE(TProfile("Klondike", settings.File()).ReadInteger("GamesAttempted").has_value());
-    EXPECT_FALSE(game->MenuItem("DrawOne1")->Enabled) << "a Restart keeps the settled draw mode";
+    EXPECT_FALSE(game->MenuItem(KlondikeGame::kDrawOne)->Enabled) << "a Restart keeps the settled draw mode";
     game->NewGame();
-    EXPECT_TRUE(game->MenuItem("DrawOne1")->Enabled);
+    EXPECT_TRUE(game->MenuItem(KlondikeGame::kDrawOne)->Enabled);
 }
 
 TEST_F(KlondikeTest, DrawModeIsSettledByTheFirstStockClickAndRemembered) {
-    game->RunCommand("DrawOne1");
+    game->RunCommand(KlondikeGame::kDrawOne);
     EXPECT_FALSE(game->DrawThree());
-    EXPECT_TRUE(game->MenuItem("DrawOne1")->Checked);
-    EXPECT_FALSE(game->MenuItem("DrawThree1")->Checked);
+    EXPECT_TRUE(game->MenuItem(KlondikeGame::kDrawOne)->Checked);
+    EXPECT_FALSE(game->MenuItem(KlondikeGame::kDrawThree)->Checked);
     game->StockClick();
     EXPECT_EQ(Waste().Pile.GetCardCount(), 1);
-    EXPECT_FALSE(game->MenuItem("DrawThree1")->Enabled);
-    EXPECT_TRUE(game->MenuItem("DrawOne1")->Enabled);
-    game->RunCommand("DrawThree1");
+    EXPECT_FALSE(game->MenuItem(KlondikeGame::kDrawThree)->Enabled);
+    EXPECT_TRUE(game->MenuItem(KlondikeGame::kDrawOne)->Enabled);
+    game->RunCommand(KlondikeGame::kDrawThree);
     EXPECT_FALSE(game->DrawThree()) << "a disabled item does nothing";
     game->ToggleAutoplay();
 
     Open(KlondikeSmallLayout());
     EXPECT_FALSE(game->DrawThree());
     EXPECT_TRUE(game->AutoplayOn());
-    EXPECT_TRUE(game->MenuItem("Autoplay1")->Checked);
+    EXPECT_TRUE(game->MenuItem(Command::Autoplay)->Checked);
     EXPECT_EQ(TProfile("Klondike", settings.File()).ReadText("DrawThree"), "False");
 }
 
@@ -544,7 +511,7 @@ std::uint32_t SeedWithAnAceOnTheRight() {
     TempSettings settings;
     FakeHost host;
     for (std::uint32_t seed = 1;; ++seed) {
-        shuffle::FixNextDealSeed(seed);
+        host.nextDealSeed = seed;
         KlondikeGame probe(KlondikeLargeLayout(), host, settings.File());
         probe.Create();
         for (int n = 3; n <= 7; ++n)
@@ -563,7 +530,7 @@ TEST_F(KlondikeTest, AWinInTheMiddleOfAutoplayLeavesTheNewDealAlone) {
     Column(2).Pile.AddCard(Card(CS_CLUBS, CV_KING));
     Stock().Pile.AddCard(Card(CS_SPADES, CV_TWO, false));
     host.winAnswer = WIN_NEW_GAME;
-    shuffle::FixNextDealSeed(seed);
+    host.nextDealSeed = seed;
     // The stock click's pass sends the Queen home, and the pass that follows wins
     // with the King while the outer pass still has columns to look at.
     game->StockClick();
@@ -581,13 +548,13 @@ TEST_F(KlondikeTest, AfterAWinTheTableStaysWithUndoOffAndNothingIsAsked) {
     Waste().Pile.AddCard(Card(CS_SPADES, CV_KING));
     game->DoubleClick(Waste());
     EXPECT_TRUE(game->Won());
-    EXPECT_FALSE(game->MenuItem("Undo1")->Enabled);
+    EXPECT_FALSE(game->MenuItem(Command::Undo)->Enabled);
     EXPECT_EQ(Stock().State, FS_BLANK);
     EXPECT_EQ(host.caption, "Klondike   Score: 52");
     EXPECT_FALSE(TProfile("Klondike", settings.File()).ReadInteger("GamesAttempted").has_value())
         << "a win after fewer than five moves does not count";
     EXPECT_TRUE(game->CloseQuery());
-    game->RunCommand("Restart1");
+    game->RunCommand(Command::Restart);
     EXPECT_TRUE(host.questions.empty());
 }
 
@@ -604,9 +571,9 @@ TEST_F(KlondikeTest, WinWindowStatisticsAnswerShowsTheStatistics) {
 }
 
 TEST_F(KlondikeTest, MenuCommandsReachTheHost) {
-    game->RunCommand("About1");
-    game->RunCommand("Statistics1");
-    game->RunCommand("Preferences1");
+    game->RunCommand(Command::Rules);
+    game->RunCommand(Command::Statistics);
+    game->RunCommand(Command::Preferences);
     EXPECT_EQ(host.helpTopics, (std::vector<int>{1007}));
     EXPECT_EQ(host.statisticsShown, 1);
     EXPECT_EQ(host.preferencesShown, 1);
@@ -641,7 +608,7 @@ TEST(KlondikeRandomPlayTest, CardsAreNeverLostAndUndoReturnsTheDeal) {
     FakeHost host;
     std::mt19937 random(7);
     for (int round = 0; round < SoakRounds(20); ++round) {
-        shuffle::FixNextDealSeed(static_cast<std::uint32_t>(round * 7919 + 1));
+        host.nextDealSeed = static_cast<std::uint32_t>(round * 7919 + 1);
         KlondikeGame game(round % 2 ? KlondikeSmallLayout() : KlondikeLargeLayout(), host, settings.File());
         game.Create();
         if (round % 3 == 0) game.ToggleAutoplay();

@@ -105,7 +105,7 @@ class MontanaTest : public ::testing::Test {
     MontanaTest() { Open(MontanaLargeLayout()); }
 
     void Open(const GameLayout& layout) {
-        shuffle::FixNextDealSeed(4711);
+        host.nextDealSeed = 4711;
         game = std::make_unique<MontanaGame>(layout, host, settings.File());
         game->Create();
     }
@@ -191,8 +191,8 @@ TEST_F(MontanaTest, ADealLaysTheDeckColumnByColumnAndTakesTheAcesOut) {
     EXPECT_FALSE(game->DiscardView().Visible);
     EXPECT_EQ(host.caption, "Montana");
     EXPECT_TRUE(host.sounds.empty()) << "the first deal of a window is quiet";
-    EXPECT_FALSE(game->MenuItem("Undo1")->Enabled);
-    EXPECT_TRUE(game->MenuItem("Shuffle1")->Enabled);
+    EXPECT_FALSE(game->MenuItem(Command::Undo)->Enabled);
+    EXPECT_TRUE(game->MenuItem(MontanaGame::kShuffleRemaining)->Enabled);
     EXPECT_EQ(game->MoveCount(), 0);
 }
 
@@ -203,14 +203,14 @@ TEST_F(MontanaTest, AnAnimatedDealSoundsEachColumnAndRestartDealsTheSameGridWith
     EXPECT_EQ(host.Count(Sound::Deal), 13);
     const auto dealt = table::Snapshot(*game);
 
-    game->RunCommand("Shuffle1");
-    game->RunCommand("Shuffle1");
-    EXPECT_FALSE(game->MenuItem("Shuffle1")->Enabled);
-    game->RunCommand("Restart1");
+    game->RunCommand(MontanaGame::kShuffleRemaining);
+    game->RunCommand(MontanaGame::kShuffleRemaining);
+    EXPECT_FALSE(game->MenuItem(MontanaGame::kShuffleRemaining)->Enabled);
+    game->RunCommand(Command::Restart);
     EXPECT_TRUE(host.questions.empty());
     EXPECT_EQ(host.Count(Sound::Restart), 1);
     EXPECT_EQ(table::Snapshot(*game), dealt);
-    EXPECT_TRUE(game->MenuItem("Shuffle1")->Enabled);
+    EXPECT_TRUE(game->MenuItem(MontanaGame::kShuffleRemaining)->Enabled);
     EXPECT_EQ(game->ShuffleCount(), 0);
     EXPECT_EQ(game->MoveCount(), 0);
 }
@@ -296,11 +296,11 @@ TEST_F(MontanaTest, APressedCardJumpsToTheGapWhereItBelongs) {
         EXPECT_FALSE(game->StartDrag(Cell(c.pressed))) << "no drag follows a jump";
         EXPECT_EQ(game->MoveCount(), 1);
         EXPECT_TRUE(host.sounds.empty());
-        game->RunCommand("Undo1");
+        game->RunCommand(Command::Undo);
         EXPECT_EQ(table::Snapshot(*game), laid);
         EXPECT_EQ(game->MoveCount(), 0);
         EXPECT_EQ(host.Count(Sound::Undo), 1);
-        EXPECT_FALSE(game->MenuItem("Undo1")->Enabled);
+        EXPECT_FALSE(game->MenuItem(Command::Undo)->Enabled);
         host.sounds.clear();
     }
 }
@@ -436,13 +436,13 @@ TEST_F(MontanaTest, AScriptedWinRecordsOnceAndLeavesNothingToPlay) {
     EXPECT_EQ(host.winWindows, 1);
     EXPECT_EQ(Section().ReadInteger("GamesWon"), 1);
     EXPECT_EQ(Section().ReadInteger("GamesAttempted"), 1);
-    EXPECT_FALSE(game->MenuItem("Undo1")->Enabled);
-    EXPECT_FALSE(game->MenuItem("Shuffle1")->Enabled);
+    EXPECT_FALSE(game->MenuItem(Command::Undo)->Enabled);
+    EXPECT_FALSE(game->MenuItem(MontanaGame::kShuffleRemaining)->Enabled);
     EXPECT_TRUE(game->LegalMoves().empty());
 
     const auto won = table::Snapshot(*game);
     for (int row = 1; row <= 4; ++row) Press({row, 13});
-    game->RunCommand("Shuffle1");
+    game->RunCommand(MontanaGame::kShuffleRemaining);
     EXPECT_EQ(table::Snapshot(*game), won);
     EXPECT_TRUE(game->CloseQuery());
     EXPECT_TRUE(host.questions.empty());
@@ -504,13 +504,13 @@ TEST_F(MontanaTest, ShuffleRemainingKeepsTheRunsAndTheGapsBehindThem) {
             Open(MontanaLargeLayout());
             LayGrid(c.placed, c.gaps);
             Press(c.firstMove);  // a King comes: one move to take back, were it allowed
-            ASSERT_TRUE(game->MenuItem("Undo1")->Enabled);
+            ASSERT_TRUE(game->MenuItem(Command::Undo)->Enabled);
             std::map<Spot, CardRef> kept;
             for (const Spot& spot : c.kept) kept[spot] = At(spot);
             const int moves = game->MoveCount();
             const PaintedGrid painted(*game);
 
-            game->RunCommand("Shuffle1");
+            game->RunCommand(MontanaGame::kShuffleRemaining);
             painted.ExpectShowsTheGrid();
             ExpectSoundGrid(*game);
             EXPECT_EQ(GapCount(), 4);
@@ -518,20 +518,20 @@ TEST_F(MontanaTest, ShuffleRemainingKeepsTheRunsAndTheGapsBehindThem) {
             for (const Spot& spot : c.gapsAfter)
                 EXPECT_EQ(At(spot), nullptr) << spot << " stays a gap";
             EXPECT_EQ(game->MoveCount(), moves) << "a shuffle is no move";
-            EXPECT_FALSE(game->MenuItem("Undo1")->Enabled);
+            EXPECT_FALSE(game->MenuItem(Command::Undo)->Enabled);
             EXPECT_EQ(host.Count(Sound::Shuffle), 1);
             EXPECT_EQ(host.Count(Sound::Deal), animation ? 4 : 0) << "one after each row";
             EXPECT_EQ(game->ShuffleCount(), 1);
-            EXPECT_TRUE(game->MenuItem("Shuffle1")->Enabled);
+            EXPECT_TRUE(game->MenuItem(MontanaGame::kShuffleRemaining)->Enabled);
             host.sounds.clear();
         }
 
     // The second shuffle is the last of the deal.
-    game->RunCommand("Shuffle1");
+    game->RunCommand(MontanaGame::kShuffleRemaining);
     ExpectSoundGrid(*game);
-    EXPECT_FALSE(game->MenuItem("Shuffle1")->Enabled);
+    EXPECT_FALSE(game->MenuItem(MontanaGame::kShuffleRemaining)->Enabled);
     const auto after = table::Snapshot(*game);
-    game->RunCommand("Shuffle1");
+    game->RunCommand(MontanaGame::kShuffleRemaining);
     EXPECT_EQ(table::Snapshot(*game), after);
     EXPECT_EQ(game->ShuffleCount(), 2);
 }
@@ -550,7 +550,7 @@ TEST_F(MontanaTest, ConfirmationsAskAtTheirOwnThresholdsWithMontanasTexts) {
     const auto before = table::Snapshot(*game);
     host.confirmAnswers = {false, false};
     game->NewGame();
-    game->RunCommand("Restart1");
+    game->RunCommand(Command::Restart);
     EXPECT_EQ(host.questions, (std::vector<std::string>{"Quit this game of Montana?",
                                                         "Restart this game of Montana?"}));
     EXPECT_EQ(table::Snapshot(*game), before);
@@ -594,7 +594,7 @@ TEST(MontanaRandomPlayTest, ListedClicksPlayDragsAreRefusedAndUndoReturnsTheDeal
     std::mt19937 random(19);
     for (int round = 0; round < SoakRounds(16); ++round) {
         SCOPED_TRACE(::testing::Message() << "round " << round);
-        shuffle::FixNextDealSeed(static_cast<std::uint32_t>(round * 7919 + 5));
+        host.nextDealSeed = static_cast<std::uint32_t>(round * 7919 + 5);
         MontanaGame game(round % 2 ? MontanaSmallLayout() : MontanaLargeLayout(), host,
                          settings.File());
         game.Create();
@@ -605,9 +605,9 @@ TEST(MontanaRandomPlayTest, ListedClicksPlayDragsAreRefusedAndUndoReturnsTheDeal
             if (step % 25 == 0) ExpectClicksListedExactly(game);
             const std::vector<GameMove> moves = game.LegalMoves();
             const unsigned pick = random() % 12;
-            const bool shuffles = game.MenuItem("Shuffle1")->Enabled;
+            const bool shuffles = game.MenuItem(MontanaGame::kShuffleRemaining)->Enabled;
             if (shuffles && (moves.empty() || (pick == 0 && step > 100))) {
-                game.RunCommand("Shuffle1");
+                game.RunCommand(MontanaGame::kShuffleRemaining);
                 start = table::Snapshot(game);
             } else if (moves.empty()) {
                 break;

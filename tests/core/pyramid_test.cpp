@@ -49,7 +49,7 @@ class PyramidTest : public ::testing::Test {
     PyramidTest() { Open(); }
 
     void Open(const GameLayout& layout = PyramidLargeLayout()) {
-        shuffle::FixNextDealSeed(20261211);
+        host.nextDealSeed = 20261211;
         game = std::make_unique<PyramidGame>(layout, host, settings.File());
         game->Create();
     }
@@ -116,8 +116,8 @@ TEST_F(PyramidTest, ADealLaysTwentyEightCardsFromTheDeckTopWithOnlyTheBottomRowF
     EXPECT_EQ(game->Pass(), 1);
     EXPECT_EQ(host.caption, "Pyramid");
     EXPECT_TRUE(host.sounds.empty()) << "the first deal of a window is quiet";
-    EXPECT_FALSE(game->MenuItem("Undo1")->Enabled);
-    EXPECT_EQ(game->MenuItem("Autoplay1"), nullptr);
+    EXPECT_FALSE(game->MenuItem(Command::Undo)->Enabled);
+    EXPECT_EQ(game->MenuItem(Command::Autoplay), nullptr);
 
     // The small stock keeps its narrower sideways step; the deal sets the same depth.
     Open(PyramidSmallLayout());
@@ -390,7 +390,7 @@ TEST_F(PyramidTest, OneUndoTakesBackOneWholeAction) {
         ASSERT_NE(table::Snapshot(*game), before) << c.name;
         ASSERT_EQ(game->MoveCount(), moves + c.movesCounted) << c.name;
         const int undoSounds = host.Count(Sound::Undo);
-        game->RunCommand("Undo1");
+        game->RunCommand(Command::Undo);
         EXPECT_EQ(table::Snapshot(*game), before) << c.name;
         EXPECT_EQ(game->MoveCount(), moves) << c.name;
         EXPECT_EQ(game->Pass(), pass) << c.name;
@@ -416,7 +416,7 @@ TEST_F(PyramidTest, UndoAfterAPairCoversTheCardsItHadFreed) {
     EXPECT_TRUE(P(22).AllowDrag && P(23).AllowDrag);
     EXPECT_EQ(P(22).Pile.Top()->Value, CV_QUEEN);
     EXPECT_EQ(host.caption, "Pyramid");
-    EXPECT_FALSE(game->MenuItem("Undo1")->Enabled);
+    EXPECT_FALSE(game->MenuItem(Command::Undo)->Enabled);
 }
 
 TEST_F(PyramidTest, ConfirmationsUseThePyramidTextsAndRestartReplaysTheDeal) {
@@ -435,7 +435,7 @@ TEST_F(PyramidTest, ConfirmationsUseThePyramidTextsAndRestartReplaysTheDeal) {
     game->NewGame();
     EXPECT_EQ(host.questions.back(), "Quit this game of Pyramid?");
     EXPECT_EQ(Discard().Pile.GetCardCount(), 1) << "refused: the game goes on";
-    game->RunCommand("Restart1");
+    game->RunCommand(Command::Restart);
     EXPECT_EQ(host.questions.back(), "Restart this game of Pyramid?");
     EXPECT_EQ(host.Count(Sound::Restart), 1);
     EXPECT_EQ(host.label, "First Pass");
@@ -490,7 +490,7 @@ TEST_F(PyramidTest, AGamePlayedToItsWinShowsFiftyTwoAndRecordsItOnce) {
     ASSERT_TRUE(game->Won());
     EXPECT_EQ(host.caption, "Pyramid   Score: 52");
     EXPECT_EQ(host.winWindows, 1);
-    EXPECT_FALSE(game->MenuItem("Undo1")->Enabled);
+    EXPECT_FALSE(game->MenuItem(Command::Undo)->Enabled);
     EXPECT_EQ(Stock().State, FS_BLANK);
     EXPECT_EQ(game->Pass(), 3);
     EXPECT_EQ(Section().ReadInteger("GamesWon"), 1);
@@ -501,7 +501,7 @@ TEST_F(PyramidTest, AGamePlayedToItsWinShowsFiftyTwoAndRecordsItOnce) {
     game->TurnStock();
     EXPECT_TRUE(game->LegalMoves().empty());
     EXPECT_TRUE(game->CloseQuery());
-    game->RunCommand("NewGame1");
+    game->RunCommand(Command::NewGame);
     EXPECT_TRUE(host.questions.empty());
     EXPECT_EQ(host.winWindows, 1);
     EXPECT_EQ(Section().ReadInteger("GamesAttempted"), 1);
@@ -570,10 +570,10 @@ class PyramidRandomPlay {
             SCOPED_TRACE(::testing::Message() << "step " << step);
             const std::vector<GameMove> listed = game_.LegalMoves();
             const unsigned dice = random_() % 10;
-            const bool undoable = game_.MenuItem("Undo1")->Enabled;
+            const bool undoable = game_.MenuItem(Command::Undo)->Enabled;
             if (listed.empty() && !undoable) break;
             if (listed.empty() || (dice == 0 && undoable)) {
-                game_.RunCommand("Undo1");
+                game_.RunCommand(Command::Undo);
             } else if (dice == 1) {
                 TryUnlisted(listed);
             } else {
@@ -588,8 +588,8 @@ class PyramidRandomPlay {
             if (::testing::Test::HasFailure()) return;
         }
         if (game_.Won()) return;
-        while (game_.MenuItem("Undo1")->Enabled) {
-            game_.RunCommand("Undo1");
+        while (game_.MenuItem(Command::Undo)->Enabled) {
+            game_.RunCommand(Command::Undo);
             ExpectSoundTable();
             if (::testing::Test::HasFailure()) return;
         }
@@ -613,7 +613,7 @@ TEST(PyramidRandomPlayTest, ListedMovesPlayUnlistedDropsAreRefusedAndUndoReturns
     int removals = 0;
     for (int round = 0; round < SoakRounds(8); ++round) {
         SCOPED_TRACE(::testing::Message() << "round " << round);
-        shuffle::FixNextDealSeed(static_cast<std::uint32_t>(round * 7919 + 5));
+        host.nextDealSeed = static_cast<std::uint32_t>(round * 7919 + 5);
         PyramidGame game(round % 2 ? PyramidSmallLayout() : PyramidLargeLayout(), host,
                          settings.File());
         game.Create();

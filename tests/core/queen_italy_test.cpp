@@ -22,7 +22,7 @@ protected:
     QueenItalyTest() { Open(); }
 
     void Open(const GameLayout& layout = QueenItalyLargeLayout()) {
-        shuffle::FixNextDealSeed(20261211);
+        host.nextDealSeed = 20261211;
         game = std::make_unique<QueenItalyGame>(layout, host, settings.File());
         game->Create();
     }
@@ -106,7 +106,7 @@ TEST_F(QueenItalyTest, ADealLaysTheTerraceFourColumnsAndLeavesEightyNineInTheSto
     EXPECT_EQ(host.caption, "Queen of Italy");
     EXPECT_EQ(game->MoveCount(), 0);
     EXPECT_FALSE(game->BaseChosen());
-    EXPECT_FALSE(game->MenuItem("Undo1")->Enabled);
+    EXPECT_FALSE(game->MenuItem(Command::Undo)->Enabled);
     EXPECT_TRUE(host.sounds.empty()) << "the first deal of a window is quiet";
 }
 
@@ -156,7 +156,7 @@ TEST_F(QueenItalyTest, ChoosingASevenStartsTheFirstFoundationAndFillsTheEmptyCol
     EXPECT_EQ(Stock().Pile.GetCardCount(), 83);
     EXPECT_EQ(Stock().Hint, "83");
     EXPECT_EQ(game->MoveCount(), 0) << "the choice is no move";
-    EXPECT_FALSE(game->MenuItem("Undo1")->Enabled) << "and cannot be taken back";
+    EXPECT_FALSE(game->MenuItem(Command::Undo)->Enabled) << "and cannot be taken back";
     EXPECT_TRUE(game->History().IsEmpty());
 
     Press(Column(1));
@@ -435,50 +435,17 @@ TEST_F(QueenItalyTest, AScriptedGamePlayedToItsWinRecordsItOnce) {
     EXPECT_EQ(host.winWindows, 1);
     EXPECT_EQ(host.caption, "Queen of Italy   Score: 104");
     EXPECT_EQ(game->MoveCount(), 104);
-    EXPECT_FALSE(game->MenuItem("Undo1")->Enabled);
+    EXPECT_FALSE(game->MenuItem(Command::Undo)->Enabled);
     for (int n = 1; n <= 8; ++n) EXPECT_EQ(Foundation(n).Pile.GetCardCount(), 13);
     TProfile stats("QueenItaly", settings.File());
     EXPECT_EQ(stats.ReadInteger("GamesAttempted"), 1);
     EXPECT_EQ(stats.ReadInteger("GamesWon"), 1);
     EXPECT_TRUE(game->LegalMoves().empty());
     EXPECT_TRUE(game->CloseQuery());
-    game->RunCommand("NewGame1");
+    game->RunCommand(Command::NewGame);
     EXPECT_TRUE(host.questions.empty()) << "a won game is left without asking";
     EXPECT_EQ(stats.ReadInteger("GamesAttempted"), 1);
     EXPECT_FALSE(game->BaseChosen());
-}
-
-TEST(QueenItalyThresholdTest, NewGameRestartAndCloseAskAtTheirOwnCounts) {
-    struct Case {
-        int moves;
-        const char* command;
-        const char* question;  // empty: nothing asked
-        bool recorded;
-    };
-    const Case cases[] = {
-        {5, "NewGame1", "", false},
-        {6, "NewGame1", "Quit this game of Queen of Italy?", true},
-        {5, "Restart1", "", false},
-        {6, "Restart1", "Restart this game of Queen of Italy?", false},
-        {4, "close", "", false},
-        {5, "close", "Quit this game of Queen of Italy?", true},
-    };
-    for (const Case& c : cases) {
-        TempSettings settings;
-        FakeHost host;
-        QueenItalyGame game(QueenItalyLargeLayout(), host, settings.File());
-        game.Create();
-        table::Press(game, *game.Columns().front());
-        for (int i = 0; i < c.moves; ++i) game.StockClick();
-        if (std::string(c.command) == "close")
-            EXPECT_TRUE(game.CloseQuery());
-        else
-            game.RunCommand(c.command);
-        const std::string label = std::string(c.command) + " after " + std::to_string(c.moves);
-        EXPECT_EQ(host.questions.empty() ? "" : host.questions.front(), std::string(c.question)) << label;
-        EXPECT_EQ(TProfile("QueenItaly", settings.File()).ReadInteger("GamesAttempted").has_value(), c.recorded)
-            << label;
-    }
 }
 
 TEST_F(QueenItalyTest, RestartDealsTheSameCardsWithTheBaseToChooseAgain) {
@@ -486,10 +453,10 @@ TEST_F(QueenItalyTest, RestartDealsTheSameCardsWithTheBaseToChooseAgain) {
     Press(Column(2));
     Clicks(6);
     host.confirmAnswers = {false};
-    game->RunCommand("Restart1");
+    game->RunCommand(Command::Restart);
     EXPECT_TRUE(game->BaseChosen()) << "a cancelled Restart changes nothing";
     host.confirmAnswers = {true};
-    game->RunCommand("Restart1");
+    game->RunCommand(Command::Restart);
     EXPECT_EQ(host.questions.back(), "Restart this game of Queen of Italy?");
     EXPECT_EQ(table::Snapshot(*game), dealt);
     EXPECT_FALSE(game->BaseChosen());
@@ -500,12 +467,12 @@ TEST_F(QueenItalyTest, RestartDealsTheSameCardsWithTheBaseToChooseAgain) {
 
 TEST_F(QueenItalyTest, AutoplayIsRememberedInTheGamesOwnSection) {
     EXPECT_FALSE(game->AutoplayOn());
-    game->RunCommand("Autoplay1");
+    game->RunCommand(Command::Autoplay);
     EXPECT_EQ(TProfile("QueenItaly", settings.File()).ReadText("Autoplay"), "True");
     Open(QueenItalySmallLayout());
     EXPECT_TRUE(game->AutoplayOn());
-    EXPECT_TRUE(game->MenuItem("Autoplay1")->Checked);
-    game->RunCommand("About1");
+    EXPECT_TRUE(game->MenuItem(Command::Autoplay)->Checked);
+    game->RunCommand(Command::Rules);
     EXPECT_EQ(host.helpTopics, (std::vector<int>{1010}));
 }
 

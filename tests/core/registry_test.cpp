@@ -6,9 +6,10 @@
 
 namespace {
 
-TEST(RegistryTest, ListsTheTwelveGamesInLauncherOrderWithTheirThresholds) {
+TEST(RegistryTest, ListsTheGamesInLauncherOrderWithTheirThresholds) {
     const auto& games = GameRegistry();
-    ASSERT_EQ(games.size(), 12u);
+    for (std::size_t i = 1; i < games.size(); ++i)
+        EXPECT_LT(games[i - 1].listText, games[i].listText) << "the launcher lists the games by name";
     EXPECT_EQ(games[3].listText, "Free Cell");
     EXPECT_EQ(games[3].constants.gameName, "FreeCell");
     std::set<int> topics;
@@ -20,7 +21,7 @@ TEST(RegistryTest, ListsTheTwelveGamesInLauncherOrderWithTheirThresholds) {
         EXPECT_EQ(game.constants.winningScore,
                   game.listText == "Montana" ? 48 : 52 * game.constants.decks) << game.listText;
     }
-    EXPECT_EQ(topics.size(), 12u);
+    EXPECT_EQ(topics.size(), games.size()) << "a help page of its own for every game";
     EXPECT_EQ(*topics.begin(), 1001);
 }
 

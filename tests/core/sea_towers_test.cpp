@@ -22,7 +22,7 @@ class SeaTowersTest : public ::testing::Test {
     SeaTowersTest() { Open(); }
 
     void Open(const GameLayout& layout = SeaTowersLargeLayout()) {
-        shuffle::FixNextDealSeed(1234);
+        host.nextDealSeed = 1234;
         game = std::make_unique<FreeCellGame>(SeaTowersGameRules(), layout, host, settings.File());
         game->Create();
     }
@@ -170,17 +170,17 @@ TEST_F(SeaTowersTest, ConfirmationTextsNameSeaTowersAndSettingsLiveInItsSection)
     EXPECT_TRUE(game->CloseQuery());
     MakeMoves(*game, 2);
     host.confirmAnswers = {false, false, true};
-    game->RunCommand("Redeal1");
+    game->RunCommand(Command::Restart);
     EXPECT_FALSE(game->CloseQuery());
     EXPECT_EQ(host.questions, (std::vector<std::string>{"Restart this game of Sea Towers?",
                                                         "Quit this game of Sea Towers?"}));
     EXPECT_EQ(game->MoveCount(), 6);
-    game->RunCommand("NewGame1");
+    game->RunCommand(Command::NewGame);
     EXPECT_EQ(host.questions.back(), "Quit this game of Sea Towers?");
     EXPECT_EQ(Section().ReadInteger("GamesAttempted"), 1);
-    game->RunCommand("Autoplay1");
+    game->RunCommand(Command::Autoplay);
     EXPECT_EQ(Section().ReadBoolean("Autoplay"), true);
-    game->RunCommand("About1");
+    game->RunCommand(Command::Rules);
     EXPECT_EQ(host.helpTopics, (std::vector<int>{1011}));
 
     const GameEntry& entry = *FindGame("Sea Towers");
@@ -203,7 +203,7 @@ TEST_F(SeaTowersTest, AScriptedWinIsFollowedByNoAutoplayPass) {
     ASSERT_EQ(Cell(1).Pile.GetCardCount(), 1);
     game->ToggleAutoplay();
     host.winAnswer = WIN_NEW_GAME;
-    shuffle::FixNextDealSeed(aceOnTop);
+    host.nextDealSeed = aceOnTop;
     game->DoubleClick(Column(4));
 
     EXPECT_EQ(host.winWindows, 1);
@@ -221,7 +221,7 @@ TEST_F(SeaTowersTest, AfterTheWinTheTableStaysWithUndoOff) {
     game->DoubleClick(Column(10));
     EXPECT_TRUE(game->Won());
     EXPECT_EQ(host.caption, "Sea Towers   Score: 52");
-    EXPECT_FALSE(game->MenuItem("Undo1")->Enabled);
+    EXPECT_FALSE(game->MenuItem(Command::Undo)->Enabled);
     EXPECT_FALSE(Section().ReadInteger("GamesAttempted").has_value()) << "one move does not count";
 }
 
@@ -240,7 +240,7 @@ TEST(SeaTowersRandomPlayTest, CardsAreNeverLostAndUndoReturnsTheDeal) {
     std::mt19937 random(5);
     for (int round = 0; round < SoakRounds(24); ++round) {
         SCOPED_TRACE(::testing::Message() << "round " << round);
-        shuffle::FixNextDealSeed(static_cast<std::uint32_t>(round * 104729 + 17));
+        host.nextDealSeed = static_cast<std::uint32_t>(round * 104729 + 17);
         FreeCellGame game(SeaTowersGameRules(),
                           round % 2 ? SeaTowersSmallLayout() : SeaTowersLargeLayout(), host,
                           settings.File());

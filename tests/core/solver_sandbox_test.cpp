@@ -72,10 +72,9 @@ TEST_P(PositionEveryGameTest, APositionLaidOutOnAnotherWindowPlaysOnAlike) {
 TEST_P(PositionEveryGameTest, ASandboxOnAnotherThreadDealsItsOwnSeedAndLeavesThePlayersAlone) {
     auto dealt = Deal(kDealSeed);
     const TablePosition expected = dealt->Position();
-    shuffle::FixNextDealSeed(kDealSeed + 7);
+    host.nextDealSeed = kDealSeed + 7;
     auto sandboxDeal = std::async(std::launch::async, [&] {
-        shuffle::FixNextDealSeed(kDealSeed);
-        solver::Sandbox sandbox(Entry(), *Entry().LayoutFor(CZ_LARGE), settings.File());
+        solver::Sandbox sandbox(Entry(), *Entry().LayoutFor(CZ_LARGE), settings.File(), kDealSeed);
         return sandbox.Game().Position();
     });
     EXPECT_EQ(sandboxDeal.get().views, expected.views);
@@ -136,7 +135,7 @@ TEST(WinnableDealTest, TheHostsSeedDealsTheGameAndItsRecordIsKeptApart) {
     const GameEntry& entry = *FindGame("Free Cell");
     auto chosen = entry.make(*entry.LayoutFor(CZ_LARGE), seeding, settings.File());
     chosen->Create();
-    shuffle::FixNextDealSeed(kDealSeed);
+    plain.nextDealSeed = kDealSeed;
     auto fixed = entry.make(*entry.LayoutFor(CZ_LARGE), plain, settings.File());
     fixed->Create();
     EXPECT_EQ(chosen->Position(), fixed->Position());

@@ -114,7 +114,7 @@ TEST_F(SolverFreeCellTest, APositionWithoutAMoveIsUnwinnable) {
 TEST(SolverGolfTest, APositionThatPlaysAFewCardsAndThenDiesIsUnwinnableAndLeftAsItWas) {
     TempSettings settings;
     FakeHost host;
-    shuffle::FixNextDealSeed(kDealSeed);
+    host.nextDealSeed = kDealSeed;
     GolfGame game(GolfLargeLayout(), host, settings.File());
     game.Create();
     ClearTable(game);
@@ -132,7 +132,7 @@ TEST(SolverGolfTest, APositionThatPlaysAFewCardsAndThenDiesIsUnwinnableAndLeftAs
 
 TEST_F(SolverFreeCellTest, ACancelFromAnotherThreadEndsTheSearchPromptlyWithUnknown) {
     const GameEntry& spider = *FindGame("Spider");
-    shuffle::FixNextDealSeed(kDealSeed);
+    host.nextDealSeed = kDealSeed;
     auto game = spider.make(*spider.LayoutFor(CZ_LARGE), host, settings.File());
     game->Create();
     std::atomic<bool> cancel = false;
@@ -156,7 +156,7 @@ TEST_F(SolverFreeCellTest, TheSearchesOfOneSolveTogetherKeepWithinItsLimits) {
         std::chrono::milliseconds longest;
     };
     for (const Case& c : {Case{{5'000, 1h}, 5'000, 1h}, Case{{1'000'000'000, 300ms}, 1'000'000'000, 800ms}}) {
-        shuffle::FixNextDealSeed(kDealSeed);
+        host.nextDealSeed = kDealSeed;
         auto game = spider.make(*spider.LayoutFor(CZ_LARGE), host, settings.File());
         game->Create();
         const auto start = std::chrono::steady_clock::now();

@@ -38,7 +38,7 @@ class SpiderTest : public ::testing::Test {
     SpiderTest() { Open(); }
 
     void Open(const GameLayout& layout = SpiderLargeLayout()) {
-        shuffle::FixNextDealSeed(20261211);
+        host.nextDealSeed = 20261211;
         game = std::make_unique<SpiderGame>(layout, host, settings.File());
         game->Create();
     }
@@ -73,7 +73,7 @@ class SpiderTest : public ::testing::Test {
         return *game->Foundations()[static_cast<std::size_t>(n - 1)];
     }
     TCardPileView& Stock() { return game->StockView(); }
-    TMenuItem& SameSuit() { return *game->MenuItem("SameSuitBuilds1"); }
+    TMenuItem& SameSuit() { return *game->MenuItem(SpiderGame::kSameSuitMoves); }
     TProfile Section() const { return TProfile("Spider", settings.File()); }
 
     TempSettings settings;
@@ -97,7 +97,7 @@ TEST_F(SpiderTest, ADealLaysFiveCardsOnTheFirstFourColumnsFourOnTheRestAndSixtyI
     EXPECT_TRUE(Stock().ShowHint);
     EXPECT_EQ(host.caption, "Spider");
     EXPECT_EQ(game->MoveCount(), 0);
-    EXPECT_FALSE(game->MenuItem("Undo1")->Enabled);
+    EXPECT_FALSE(game->MenuItem(Command::Undo)->Enabled);
     EXPECT_TRUE(SameSuit().Enabled);
     EXPECT_FALSE(SameSuit().Checked);
     EXPECT_TRUE(host.sounds.empty()) << "the first deal of a window is quiet";
@@ -138,7 +138,7 @@ TEST_F(SpiderTest, RestartDealsTheSameLayoutAndStockOrderAfterPlay) {
     MakeMoves(11);
     ASSERT_GT(game->MoveCount(), 10);
     host.confirmAnswers = {true};
-    game->RunCommand("Redeal1");
+    game->RunCommand(Command::Restart);
     EXPECT_EQ(host.questions, (std::vector<std::string>{"Restart this game of Spider?"}));
     EXPECT_EQ(table::Snapshot(*game), dealt);
     EXPECT_EQ(Stock().Pile.Cards, stock);
@@ -163,7 +163,7 @@ TEST_F(SpiderTest, AStockClickDealsAFaceUpRowOfTen) {
     EXPECT_EQ(host.sounds, (std::vector<Sound>{Sound::Deal}));
     EXPECT_EQ(game->History().RecordCount(), 10);
     EXPECT_FALSE(SameSuit().Enabled);
-    EXPECT_TRUE(game->MenuItem("Undo1")->Enabled);
+    EXPECT_TRUE(game->MenuItem(Command::Undo)->Enabled);
 
     MakeMoves(5);
     EXPECT_TRUE(Stock().Pile.IsEmpty());
@@ -400,11 +400,11 @@ TEST_F(SpiderTest, OneUndoPutsBackAMoveAndTurnsTheCardItExposedFaceDown) {
     EXPECT_TRUE(hidden->FaceUp);
     EXPECT_EQ(game->MoveCount(), 2);
     EXPECT_EQ(game->History().RecordCount(), 2) << "the move and the turned card";
-    game->RunCommand("Undo1");
+    game->RunCommand(Command::Undo);
     EXPECT_EQ(table::Snapshot(*game), before);
     EXPECT_EQ(game->MoveCount(), 1) << "an undone move takes back one of its two";
     EXPECT_EQ(host.sounds, (std::vector<Sound>{Sound::Undo}));
-    EXPECT_FALSE(game->MenuItem("Undo1")->Enabled);
+    EXPECT_FALSE(game->MenuItem(Command::Undo)->Enabled);
 }
 
 TEST_F(SpiderTest, UndoOfAStockRowTakesBackAllTenSilentlyAndKeepsTheCount) {
@@ -422,7 +422,7 @@ TEST_F(SpiderTest, UndoOfAStockRowTakesBackAllTenSilentlyAndKeepsTheCount) {
     EXPECT_EQ(Stock().Hint, "60");
     EXPECT_EQ(game->MoveCount(), 2);
     EXPECT_TRUE(host.sounds.empty());
-    EXPECT_FALSE(game->MenuItem("Undo1")->Enabled);
+    EXPECT_FALSE(game->MenuItem(Command::Undo)->Enabled);
     EXPECT_FALSE(SameSuit().Enabled) << "undo never opens the option again";
 }
 
@@ -430,28 +430,28 @@ TEST_F(SpiderTest, UndoOfAStockRowTakesBackAllTenSilentlyAndKeepsTheCount) {
 
 TEST_F(SpiderTest, SameSuitOptionIsWrittenAtOnceAndReadByTheNextWindow) {
     EXPECT_FALSE(Section().ReadText("SameSuitBuilds").has_value());
-    game->RunCommand("SameSuitBuilds1");
+    game->RunCommand(SpiderGame::kSameSuitMoves);
     EXPECT_TRUE(SameSuit().Checked);
     EXPECT_EQ(Section().ReadText("SameSuitBuilds"), "True");
     Open(SpiderSmallLayout());
     EXPECT_TRUE(SameSuit().Checked);
     EXPECT_TRUE(game->SameSuitMoves());
-    game->RunCommand("SameSuitBuilds1");
+    game->RunCommand(SpiderGame::kSameSuitMoves);
     EXPECT_EQ(Section().ReadText("SameSuitBuilds"), "False");
 }
 
 TEST_F(SpiderTest, SameSuitOptionChangesOnlyBeforePlayBegins) {
-    game->RunCommand("SameSuitBuilds1");
-    game->RunCommand("SameSuitBuilds1");
+    game->RunCommand(SpiderGame::kSameSuitMoves);
+    game->RunCommand(SpiderGame::kSameSuitMoves);
     EXPECT_FALSE(SameSuit().Checked) << "toggled twice after the deal";
     game->StockClick();
     EXPECT_FALSE(SameSuit().Enabled);
-    game->RunCommand("SameSuitBuilds1");
+    game->RunCommand(SpiderGame::kSameSuitMoves);
     EXPECT_FALSE(SameSuit().Checked) << "a disabled item does nothing";
 
     game->Undo();
     EXPECT_FALSE(SameSuit().Enabled);
-    game->RunCommand("Redeal1");
+    game->RunCommand(Command::Restart);
     EXPECT_FALSE(SameSuit().Enabled) << "a restart of a played game keeps it closed";
 
     game->NewGame();
@@ -461,23 +461,24 @@ TEST_F(SpiderTest, SameSuitOptionChangesOnlyBeforePlayBegins) {
     Lay(Column(2), {{CS_HEARTS, CV_SEVEN}});
     ASSERT_TRUE(table::Drag(*game, Column(1), 0, Column(2)));
     EXPECT_FALSE(SameSuit().Enabled) << "the first move closes it too";
-    game->RunCommand("Redeal1");
+    game->RunCommand(Command::Restart);
     EXPECT_FALSE(SameSuit().Enabled);
 }
 
 // --- thresholds and recording ---
-
+// Spider's drags can count more than one move, so its counts are reached here by stock
+// clicks rather than by the registry-wide protocol test's single moves.
 TEST(SpiderThresholdTest, NewGameRestartAndCloseAskAtTheirOwnCounts) {
     struct Case {
         int moves;
-        const char* command;
+        Command command;  // None: the close query
         const char* question;  // empty: nothing asked
         bool recorded;
     };
     const Case cases[] = {
-        {9, "close", "", false},     {10, "close", "Quit this game of Spider?", true},
-        {10, "NewGame1", "", false}, {11, "NewGame1", "Quit this game of Spider?", true},
-        {10, "Redeal1", "", false},  {11, "Redeal1", "Restart this game of Spider?", false},
+        {9, Command::None, "", false},     {10, Command::None, "Quit this game of Spider?", true},
+        {10, Command::NewGame, "", false}, {11, Command::NewGame, "Quit this game of Spider?", true},
+        {10, Command::Restart, "", false},  {11, Command::Restart, "Restart this game of Spider?", false},
     };
     for (const Case& c : cases) {
         TempSettings settings;
@@ -485,11 +486,12 @@ TEST(SpiderThresholdTest, NewGameRestartAndCloseAskAtTheirOwnCounts) {
         SpiderGame game(SpiderLargeLayout(), host, settings.File());
         game.Create();
         for (int i = 0; i < c.moves; ++i) game.StockClick();
-        if (std::string(c.command) == "close")
+        if (c.command == Command::None)
             EXPECT_TRUE(game.CloseQuery());
         else
             game.RunCommand(c.command);
-        const std::string label = std::string(c.command) + " after " + std::to_string(c.moves);
+        const std::string label =
+            "command " + std::to_string(static_cast<int>(c.command)) + " after " + std::to_string(c.moves);
         EXPECT_EQ(host.questions.empty() ? "" : host.questions.front(), std::string(c.question))
             << label;
         TProfile stats("Spider", settings.File());
@@ -529,7 +531,7 @@ TEST_F(SpiderTest, AScriptedGameIsWonWhenTheEighthRunGoesHome) {
     EXPECT_EQ(host.winWindows, 1);
     EXPECT_EQ(host.caption, "Spider   Score: 104");
     EXPECT_EQ(game->MoveCount(), 32);
-    EXPECT_FALSE(game->MenuItem("Undo1")->Enabled);
+    EXPECT_FALSE(game->MenuItem(Command::Undo)->Enabled);
     for (int n = 1; n <= 8; ++n) EXPECT_EQ(Foundation(n).Pile.GetCardCount(), 13) << n;
     TProfile stats = Section();
     EXPECT_EQ(stats.ReadInteger("GamesAttempted"), 1);
@@ -555,8 +557,8 @@ TEST_F(SpiderTest, ANewGameFromTheWinWindowOpensTheOptionForTheFreshDeal) {
 }
 
 TEST_F(SpiderTest, MenuCommandsReachTheHostAndTheColumnsReachTheBottom) {
-    game->RunCommand("About1");
-    game->RunCommand("Statistics1");
+    game->RunCommand(Command::Rules);
+    game->RunCommand(Command::Statistics);
     EXPECT_EQ(host.helpTopics, (std::vector<int>{1012}));
     EXPECT_EQ(host.statisticsShown, 1);
     game->Resize(700);
@@ -614,11 +616,11 @@ TEST(SpiderRandomPlayTest, ListedMovesPlayAsListedOthersAreRefusedAndUndoReturns
     int drags = 0, rows = 0;
     for (int round = 0; round < SoakRounds(12); ++round) {
         SCOPED_TRACE(::testing::Message() << "round " << round);
-        shuffle::FixNextDealSeed(static_cast<std::uint32_t>(round * 104729 + 3));
+        host.nextDealSeed = static_cast<std::uint32_t>(round * 104729 + 3);
         SpiderGame game(round % 2 ? SpiderSmallLayout() : SpiderLargeLayout(), host,
                         settings.File());
         game.Create();
-        if (round % 3 == 1) game.RunCommand("SameSuitBuilds1");
+        if (round % 3 == 1) game.RunCommand(SpiderGame::kSameSuitMoves);
         const auto dealt = table::Snapshot(game);
         std::vector<TCardPileView*> views;
         for (const auto& view : game.Views()) views.push_back(view.get());

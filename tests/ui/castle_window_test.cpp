@@ -61,8 +61,8 @@ TEST_F(WindowTest, CastleMenuInOrderWithCaptionsAndShortcuts) {
     EXPECT_EQ(captions, (QStringList{"&Undo|Ctrl+Z", "-", "&Autoplay|Ctrl+A", "-", "&New Game|Ctrl+N",
                                      "&Restart|Ctrl+R", "&Preferences...|Ctrl+P", "Rul&es...|F1",
                                      "&Statistics...|Ctrl+S"} + kSolverMenuLines));
-    EXPECT_FALSE(window.Action("Undo1")->isEnabled());
-    EXPECT_FALSE(window.Action("Autoplay1")->isChecked());
+    EXPECT_FALSE(window.Action(Command::Undo)->isEnabled());
+    EXPECT_FALSE(window.Action(Command::Autoplay)->isChecked());
 }
 
 void Lay(GameWindow& window, const std::string& viewName, std::initializer_list<std::pair<int, int>> cards) {
@@ -107,14 +107,14 @@ TEST_F(WindowTest, CastleMouseMovesOnlyTheTopCardOfARowAndSendsItHome) {
     EXPECT_TRUE(game.View("TableauPileView1")->Pile.IsEmpty());
     EXPECT_EQ(game.View("FoundationPileView" + std::to_string(CS_HEARTS + 1))->Pile.GetCardCount(), 2);
     EXPECT_EQ(window.windowTitle(), "Beleaguered Castle   Score: 5");
-    EXPECT_TRUE(window.Action("Undo1")->isEnabled());
-    window.Action("Undo1")->trigger();
+    EXPECT_TRUE(window.Action(Command::Undo)->isEnabled());
+    window.Action(Command::Undo)->trigger();
     EXPECT_EQ(window.windowTitle(), "Beleaguered Castle   Score: 4");
 }
 
 TEST_F(WindowTest, CastleOptionsAndStatisticsShareOneSectionAndEachSizeKeepsItsPlace) {
     GameWindow& small = Open("Beleaguered Castle", CZ_SMALL);
-    small.Action("Autoplay1")->trigger();
+    small.Action(Command::Autoplay)->trigger();
     EXPECT_TRUE(small.close());
     QTest::qWait(20);
     const auto settings = folder_.Path() / "Solitaire.ini";
@@ -123,7 +123,7 @@ TEST_F(WindowTest, CastleOptionsAndStatisticsShareOneSectionAndEachSizeKeepsItsP
     EXPECT_FALSE(LoadPlacement(settings, "Castle").has_value());
 
     GameWindow& large = Open("Beleaguered Castle", CZ_LARGE);
-    EXPECT_TRUE(large.Action("Autoplay1")->isChecked()) << "the large window reads the same switch";
+    EXPECT_TRUE(large.Action(Command::Autoplay)->isChecked()) << "the large window reads the same switch";
     EXPECT_TRUE(large.close());
     QTest::qWait(20);
     EXPECT_TRUE(LoadPlacement(settings, "Castle").has_value());

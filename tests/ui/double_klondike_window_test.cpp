@@ -58,7 +58,7 @@ TEST_F(WindowTest, DoubleKlondikeMenuIsKlondikesWithItsOwnHelpTopic) {
     EXPECT_EQ(captions, (QStringList{"&Undo|Ctrl+Z", "-", "&Autoplay|Ctrl+A", "-", "Draw &Three|", "Draw &One|", "-",
                                      "&New Game|Ctrl+N", "&Restart|Ctrl+R", "&Preferences...|Ctrl+P",
                                      "Rul&es...|F1", "&Statistics...|Ctrl+S"} + kSolverMenuLines));
-    window.Action("About1")->trigger();
+    window.Action(Command::Rules)->trigger();
     EXPECT_EQ(topics, std::vector<int>{1002});
     window.close();
 }

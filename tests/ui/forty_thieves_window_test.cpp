@@ -80,7 +80,7 @@ TEST_F(WindowTest, FortyThievesMenusListTheirItemsInOrder) {
               (QStringList{"&Undo|Ctrl+Z", "-", "&Autoplay|Ctrl+A", "-", "&New Game|Ctrl+N",
                            "&Restart|Ctrl+R", "Pee&k...|F2", "&Preferences...|Ctrl+P",
                            "Rul&es...|F1", "S&tatistics...|Ctrl+S"} + kSolverMenuLines));
-    EXPECT_FALSE(forty.Action("Undo1")->isEnabled());
+    EXPECT_FALSE(forty.Action(Command::Undo)->isEnabled());
     forty.close();
     GameWindow& indian = Open("Indian Patience", CZ_SMALL);
     EXPECT_EQ(MenuLines(indian),
@@ -131,7 +131,7 @@ TEST_F(WindowTest, ThePeekWindowStaysOnTopFollowsTheStockAndGoesWhenItRunsOut) {
     QTest::mouseClick(&Pile(window, "DeckPileView"), Qt::LeftButton, Qt::NoModifier,
                       QPoint(20, 20));
     EXPECT_EQ(peek->Card(), game.StockView().Pile.Top());
-    window.Action("Undo1")->trigger();
+    window.Action(Command::Undo)->trigger();
     EXPECT_EQ(peek->Card(), game.StockView().Pile.Top());
     EXPECT_FALSE(peek->Card()->FaceUp) << "the face is shown whatever way up the card lies";
 
@@ -145,9 +145,9 @@ TEST_F(WindowTest, ThePeekWindowStaysOnTopFollowsTheStockAndGoesWhenItRunsOut) {
     EXPECT_TRUE(peek->isVisible());
     QTest::keyClick(&window, Qt::Key_Space);
     EXPECT_FALSE(peek->isVisible()) << "the last stock card was turned";
-    EXPECT_TRUE(window.Action("Peek1")->isEnabled()) << "until the menu opens again";
+    EXPECT_TRUE(window.Action(FortyThievesGame::kPeek)->isEnabled()) << "until the menu opens again";
     OpenAndCloseMenu(window);
-    EXPECT_FALSE(window.Action("Peek1")->isEnabled());
+    EXPECT_FALSE(window.Action(FortyThievesGame::kPeek)->isEnabled());
 
     // Closing the game, once the player agrees to quit it, takes the peek window along.
     QPointer<TFTPeekDlg> kept(peek);
@@ -193,7 +193,7 @@ TEST_F(WindowTest, IndianPatienceTakesACardOfAnotherSuitAndRefillsAnEmptiedColum
     EXPECT_EQ(Pile(window, "DeckPileView").toolTip(), "1");
     EXPECT_EQ(game.MoveCount(), 3);
     EXPECT_EQ(window.windowTitle(), "Indian Patience   Score: 2");
-    window.Action("Undo1")->trigger();
+    window.Action(Command::Undo)->trigger();
     EXPECT_EQ(game.Columns()[0]->Pile.GetCardCount(), 1);
     EXPECT_EQ(game.MoveCount(), 1);
     EXPECT_EQ(Pile(window, "DeckPileView").toolTip(), "4");

@@ -84,8 +84,8 @@ TEST_F(WindowTest, FreeCellMenuRestartsWithRedeal) {
               (QStringList{"&Undo|Ctrl+Z", "-", "&Autoplay|Ctrl+A", "-", "&New Game|Ctrl+N",
                            "&Restart|Ctrl+R", "&Preferences...|Ctrl+P", "Rul&es...|F1",
                            "&Statistics...|Ctrl+S"} + kSolverMenuLines));
-    ASSERT_NE(window.Action("Redeal1"), nullptr);
-    EXPECT_FALSE(window.Action("Undo1")->isEnabled());
+    ASSERT_NE(window.Action(Command::Restart), nullptr);
+    EXPECT_FALSE(window.Action(Command::Undo)->isEnabled());
 }
 
 // Hand-built tables: the window shows them once told to repaint.
@@ -124,7 +124,7 @@ TEST_F(WindowTest, ADragWithTheMouseMovesARunInFreeCell) {
                        QPoint(30, 30));
     EXPECT_EQ(game.View("FreePileView1")->Pile.GetCardCount(), 1)
         << "no foundation takes it: the first free cell";
-    EXPECT_TRUE(window.Action("Undo1")->isEnabled());
+    EXPECT_TRUE(window.Action(Command::Undo)->isEnabled());
 }
 
 TEST_F(WindowTest, SeaTowersRefusesAQueenOnAnEmptyColumnAndTakesAKing) {

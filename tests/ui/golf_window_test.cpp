@@ -34,7 +34,7 @@ TEST_F(WindowTest, GolfWindowsHaveOneFixedSizeAndTheirViewsStandInPlace) {
         for (const ViewPlace& place : places)
             EXPECT_EQ(Pile(window, place.name).geometry(), large ? place.large : place.small) << place.name;
         EXPECT_EQ(Pile(window, "DeckPileView").toolTip(), "16");
-        EXPECT_TRUE(window.Action("Undo1")->isEnabled());
+        EXPECT_TRUE(window.Action(Command::Undo)->isEnabled());
         window.close();
     }
 }
@@ -47,7 +47,7 @@ TEST_F(WindowTest, GolfMenuHasTheKingOptionAndNoAutoplay) {
     EXPECT_EQ(captions, (QStringList{"&Undo|Ctrl+Z", "-", "&King Stops Sequence|", "-", "&New Game|Ctrl+N",
                                      "&Restart|Ctrl+R", "&Preferences...|Ctrl+P", "Rul&es...|F1",
                                      "&Statistics...|Ctrl+S"} + kSolverMenuLines));
-    QAction* kingStops = window.Action("KingStopsSequence1");
+    QAction* kingStops = window.Action(GolfGame::kKingStopsSequence);
     EXPECT_TRUE(kingStops->isCheckable());
     EXPECT_TRUE(kingStops->isChecked());
     kingStops->trigger();
@@ -93,7 +93,7 @@ TEST_F(WindowTest, GolfPlaysAColumnCardWhenTheButtonGoesDown) {
     EXPECT_EQ(game.View("DiscardPileView")->Pile.Top()->Value, CV_EIGHT);
     QTest::mouseRelease(&second, Qt::LeftButton, Qt::NoModifier, QPoint(30, 20 + 30));
     EXPECT_EQ(window.windowTitle(), "Golf   Score: 2");
-    EXPECT_FALSE(window.Action("KingStopsSequence1")->isEnabled());
+    EXPECT_FALSE(window.Action(GolfGame::kKingStopsSequence)->isEnabled());
 
     // The Ten does not fit: dragged onto the waste it comes back.
     DragTo(window, Pile(window, "TableauPileView6"), QPoint(30, 30),
@@ -111,7 +111,7 @@ TEST_F(WindowTest, GolfPlaysAColumnCardWhenTheButtonGoesDown) {
     EXPECT_EQ(Pile(window, "DeckPileView").toolTip(), "");
     EXPECT_EQ(window.windowTitle(), "Golf   Score: 4");
 
-    window.Action("Undo1")->trigger();
+    window.Action(Command::Undo)->trigger();
     EXPECT_EQ(Pile(window, "DeckPileView").toolTip(), "1");
     EXPECT_EQ(window.windowTitle(), "Golf   Score: 3");
 }

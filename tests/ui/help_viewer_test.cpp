@@ -17,21 +17,23 @@
 
 #include <vector>
 
+#include "games/registry.h"
+
 namespace {
 
 struct Topic {
     int number;
-    const char* title;
+    std::string title;
 };
 
-// Every topic the program opens, with the page title a player must find there.
-const std::vector<Topic> kTopics = {
-    {500, "Display requirements"}, {502, "Preferences"},      {503, "Statistics"},
-    {1001, "Beleaguered Castle"},  {1002, "Double Klondike"}, {1003, "Forty Thieves"},
-    {1004, "FreeCell"},            {1005, "Golf"},            {1006, "Indian Patience"},
-    {1007, "Klondike"},            {1008, "Montana"},         {1009, "Pyramid"},
-    {1010, "Queen of Italy"},      {1011, "Sea Towers"},      {1012, "Spider"},
-};
+// Every topic the program opens, with the page title a player must find there: the
+// shell's pages, and each game's rules under the name its caption gives it.
+std::vector<Topic> Topics() {
+    std::vector<Topic> topics = {{500, "Display requirements"}, {502, "Preferences"}, {503, "Statistics"}};
+    for (const GameEntry& game : GameRegistry()) topics.push_back({game.constants.helpTopic, game.constants.gameName});
+    return topics;
+}
+const std::vector<Topic> kTopics = Topics();
 
 std::vector<QUrl> AllPages() {
     std::vector<QUrl> pages{HelpViewer::ContentsUrl()};
@@ -112,8 +114,8 @@ TEST(HelpPages, EveryTopicHasItsOwnTitledPage) {
         EXPECT_NE(url, HelpViewer::ContentsUrl());
         const QString html = ReadPage(url);
         ASSERT_FALSE(html.isEmpty());
-        EXPECT_EQ(DocumentTitle(html), QString::fromLatin1(topic.title));
-        EXPECT_TRUE(html.contains(QStringLiteral("<h1>%1</h1>").arg(QString::fromLatin1(topic.title))));
+        EXPECT_EQ(DocumentTitle(html), QString::fromStdString(topic.title));
+        EXPECT_TRUE(html.contains(QStringLiteral("<h1>%1</h1>").arg(QString::fromStdString(topic.title))));
     }
     EXPECT_FALSE(ReadPage(HelpViewer::ContentsUrl()).isEmpty());
 }

@@ -47,8 +47,8 @@ TEST_F(WindowTest, PopupMenuCarriesTheCaptionsAndShortcuts) {
     EXPECT_EQ(captions, (QStringList{"&Undo|Ctrl+Z", "-", "&Autoplay|Ctrl+A", "-", "Draw &Three|", "Draw &One|", "-",
                                      "&New Game|Ctrl+N", "&Restart|Ctrl+R", "&Preferences...|Ctrl+P",
                                      "Rul&es...|F1", "&Statistics...|Ctrl+S"} + kSolverMenuLines));
-    EXPECT_FALSE(window.Action("Undo1")->isEnabled());
-    EXPECT_TRUE(window.Action("DrawThree1")->isChecked());
+    EXPECT_FALSE(window.Action(Command::Undo)->isEnabled());
+    EXPECT_TRUE(window.Action(KlondikeGame::kDrawThree)->isChecked());
 }
 
 TEST_F(WindowTest, ADragWithTheMouseMovesTheCardsAndUndoTakesThemBack) {
@@ -65,10 +65,10 @@ TEST_F(WindowTest, ADragWithTheMouseMovesTheCardsAndUndoTakesThemBack) {
     DragTo(window, from, QPoint(30, 30), QPoint(420, 470));
     EXPECT_EQ(game.Columns()[4]->Pile.GetCardCount(), 2);
     EXPECT_TRUE(game.Columns()[0]->Pile.IsEmpty());
-    EXPECT_TRUE(window.Action("Undo1")->isEnabled());
-    window.Action("Undo1")->trigger();
+    EXPECT_TRUE(window.Action(Command::Undo)->isEnabled());
+    window.Action(Command::Undo)->trigger();
     EXPECT_EQ(game.Columns()[0]->Pile.GetCardCount(), 1);
-    EXPECT_FALSE(window.Action("Undo1")->isEnabled());
+    EXPECT_FALSE(window.Action(Command::Undo)->isEnabled());
 }
 
 TEST_F(WindowTest, ADropOntoAnAcceptingColumnIsRecordedAndARefusedOneReturnsTheCards) {
@@ -103,7 +103,7 @@ TEST_F(WindowTest, ClickingTheStockTurnsCardsAndSpaceDoesTheSame) {
     QTest::keyClick(&window, Qt::Key_Space);
     EXPECT_EQ(game.StockView().Pile.GetCardCount(), 18);
     EXPECT_EQ(Pile(window, "DeckPileView").toolTip(), "18");
-    EXPECT_FALSE(window.Action("DrawOne1")->isEnabled());
+    EXPECT_FALSE(window.Action(KlondikeGame::kDrawOne)->isEnabled());
 }
 
 // What a display sends for a double-click: press, release, the second press both as a
@@ -122,7 +122,7 @@ void SendDoubleClickAsTheDisplayDoes(QWidget& widget, QPoint at) {
 TEST_F(WindowTest, ADoubleClickOnTheStockTurnsOneCard) {
     GameWindow& window = Open("Klondike", CZ_LARGE);
     auto& game = static_cast<KlondikeGame&>(window.Game());
-    window.Action("DrawOne1")->trigger();
+    window.Action(KlondikeGame::kDrawOne)->trigger();
     SendDoubleClickAsTheDisplayDoes(Pile(window, "DeckPileView"), QPoint(20, 20));
     EXPECT_EQ(game.StockView().Pile.GetCardCount(), 23);
     EXPECT_EQ(game.MoveCount(), 1);

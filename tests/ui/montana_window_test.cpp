@@ -47,9 +47,9 @@ TEST_F(WindowTest, MontanaMenuHasShuffleRemainingAndNoAutoplay) {
               (QStringList{"&Undo|Ctrl+Z", "-", "S&huffle Remaining|F2", "-", "&New Game|Ctrl+N",
                            "&Restart|Ctrl+R", "&Preferences...|Ctrl+P", "Rul&es...|F1",
                            "&Statistics...|Ctrl+S"} + kSolverMenuLines));
-    EXPECT_FALSE(window.Action("Undo1")->isEnabled());
-    EXPECT_TRUE(window.Action("Shuffle1")->isEnabled());
-    EXPECT_EQ(window.Action("Autoplay1"), nullptr);
+    EXPECT_FALSE(window.Action(Command::Undo)->isEnabled());
+    EXPECT_TRUE(window.Action(MontanaGame::kShuffleRemaining)->isEnabled());
+    EXPECT_EQ(window.Action(Command::Autoplay), nullptr);
 }
 
 void Lay(GameWindow& window, int viewNumber, int suit, int value) {
@@ -77,15 +77,15 @@ TEST_F(WindowTest, MontanaPlaysOnThePressOfAGapOrACardAndF2ShufflesTwice) {
                       QPoint(40, 60));
     EXPECT_EQ(game.Cell(1, 4).Pile.Top()->Value, CV_KING) << "the King jumped after its Queen";
     EXPECT_EQ(game.MoveCount(), 2);
-    EXPECT_TRUE(window.Action("Undo1")->isEnabled());
+    EXPECT_TRUE(window.Action(Command::Undo)->isEnabled());
 
     QTest::keyClick(&window, Qt::Key_F2);
     EXPECT_EQ(game.ShuffleCount(), 1);
-    EXPECT_FALSE(window.Action("Undo1")->isEnabled())
+    EXPECT_FALSE(window.Action(Command::Undo)->isEnabled())
         << "nothing before a shuffle can be taken back";
     QTest::keyClick(&window, Qt::Key_F2);
     EXPECT_EQ(game.ShuffleCount(), 2);
-    EXPECT_FALSE(window.Action("Shuffle1")->isEnabled());
+    EXPECT_FALSE(window.Action(MontanaGame::kShuffleRemaining)->isEnabled());
     EXPECT_EQ(game.MoveCount(), 2);
 }
 

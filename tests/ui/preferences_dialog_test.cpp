@@ -464,8 +464,7 @@ TEST_F(PreferencesTest, ShowModalWaitsForThePlayerAndKeepsWhatTheDialogShows) {
 TEST_F(PreferencesTest, ANewBackShowsOnTheOpenGameAtOnce) {
     Store({{"CardSize", "1"}, {"BackIndex", "0"}});
     TPreferencesDlg& dialog = Create();
-    shuffle::FixNextDealSeed(7);
-    GameWindow* game = OpenGameWindow(*FindGame("Klondike"), CZ_LARGE);
+    GameWindow* game = OpenGameWindow(*FindGame("Klondike"), CZ_LARGE, 7);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(game));
     QWidget* stock = game->WidgetFor(*game->Game().View("DeckPileView"));
     QWidget* column = game->WidgetFor(*game->Game().View("TableauPileView7"));
@@ -816,8 +815,7 @@ TEST_F(PreferencesTest, DISABLED_SavesPicturesForReview) {
             CardImagery::SetCardSize(size);
             dialog.CardSizeChanged = true;
             dialog.RefreshCustomBack();
-            shuffle::FixNextDealSeed(2026);
-            GameWindow* window = OpenGameWindow(*FindGame("Klondike"), size);
+            GameWindow* window = OpenGameWindow(*FindGame("Klondike"), size, 2026);
             QApplication::processEvents();
             const QPixmap shot = window->grab();
             const QString name =

@@ -123,7 +123,7 @@ TEST_F(WindowTest, PyramidMenuHasNoAutoplay) {
     EXPECT_EQ(captions,
               (QStringList{"&Undo|Ctrl+Z", "-", "&New Game|Ctrl+N", "&Restart|Ctrl+R",
                            "&Preferences...|Ctrl+P", "Rul&es...|F1", "&Statistics...|Ctrl+S"} + kSolverMenuLines));
-    EXPECT_FALSE(window.Action("Undo1")->isEnabled());
+    EXPECT_FALSE(window.Action(Command::Undo)->isEnabled());
 }
 
 // The label is white on a dark table and black on a light one, from 0x7FFFFF up, and
@@ -142,7 +142,7 @@ TEST_F(WindowTest, ThePassLabelFollowsTheTableColour) {
             table.setColor(QPalette::Window, ColorFromTableValue(c.table));
             parent->setPalette(table);
         };
-        window.Action("Preferences1")->trigger();
+        window.Action(Command::Preferences)->trigger();
         EXPECT_EQ(window.TableLabelWidget()->palette().color(QPalette::WindowText), c.text)
             << c.table;
     }
@@ -217,10 +217,10 @@ TEST_F(PyramidWindowTest, APairDraggedWithTheMouseLeavesTheTable) {
     EXPECT_FALSE(Pile(*window_, PyramidName(23)).isVisible());
     EXPECT_EQ(Game().DiscardView().Pile.GetCardCount(), 2);
     EXPECT_EQ(window_->windowTitle(), "Pyramid   Score: 2");
-    EXPECT_TRUE(window_->Action("Undo1")->isEnabled());
+    EXPECT_TRUE(window_->Action(Command::Undo)->isEnabled());
 
     // Undo brings both back, over their neighbours.
-    window_->Action("Undo1")->trigger();
+    window_->Action(Command::Undo)->trigger();
     EXPECT_TRUE(queen.isVisible());
     EXPECT_TRUE(Pile(*window_, PyramidName(23)).isVisible());
     EXPECT_GT(StackIndex(queen), StackIndex(Pile(*window_, PyramidName(16))));
@@ -245,7 +245,7 @@ TEST_F(PyramidWindowTest, ClicksTurnTheStockAndRemoveKings) {
     EXPECT_GE(label.width(), label.fontMetrics().horizontalAdvance(label.text()))
         << "the whole text shows";
     EXPECT_EQ(stock.toolTip(), "23");
-    window_->Action("Undo1")->trigger();
+    window_->Action(Command::Undo)->trigger();
     EXPECT_EQ(window_->TableLabelWidget()->text(), "First Pass");
     EXPECT_EQ(Game().WasteView().Pile.GetCardCount(), 23);
 }

@@ -47,8 +47,8 @@ TEST_F(WindowTest, QueenOfItalyMenuCarriesTheCaptionsAndShortcuts) {
     EXPECT_EQ(captions, (QStringList{"&Undo|Ctrl+Z", "-", "&Autoplay|Ctrl+A", "-", "&New Game|Ctrl+N",
                                      "&Restart|Ctrl+R", "&Preferences...|Ctrl+P", "Rul&es...|F1",
                                      "&Statistics...|Ctrl+S"} + kSolverMenuLines));
-    EXPECT_FALSE(window.Action("Undo1")->isEnabled());
-    EXPECT_FALSE(window.Action("Autoplay1")->isChecked());
+    EXPECT_FALSE(window.Action(Command::Undo)->isEnabled());
+    EXPECT_FALSE(window.Action(Command::Autoplay)->isChecked());
 }
 
 // The player's first click chooses the base; then the stock turns and a card moves
@@ -61,13 +61,13 @@ TEST_F(WindowTest, QueenOfItalyIsPlayedByTheMouseFromTheBaseChoiceOn) {
     ASSERT_TRUE(game.BaseChosen());
     EXPECT_EQ(game.Foundations()[0]->Pile.Top(), chosen);
     EXPECT_EQ(Pile(window, "DeckPileView").toolTip(), "83");
-    EXPECT_FALSE(window.Action("Undo1")->isEnabled());
+    EXPECT_FALSE(window.Action(Command::Undo)->isEnabled());
 
     QTest::mouseClick(&Pile(window, "DeckPileView"), Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
     QTest::keyClick(&window, Qt::Key_Space);
     EXPECT_EQ(game.WasteView().Pile.GetCardCount(), 2);
     EXPECT_EQ(Pile(window, "DeckPileView").toolTip(), "81");
-    EXPECT_TRUE(window.Action("Undo1")->isEnabled());
+    EXPECT_TRUE(window.Action(Command::Undo)->isEnabled());
 
     // A hand-laid column pair: the red Nine onto the black Ten, past the empty columns.
     for (TCardPileView* column : game.Columns()) column->Pile.Empty(true);
@@ -78,7 +78,7 @@ TEST_F(WindowTest, QueenOfItalyIsPlayedByTheMouseFromTheBaseChoiceOn) {
            Pile(window, "TableauPileView7").geometry().center());
     EXPECT_EQ(game.Columns()[6]->Pile.GetCardCount(), 2);
     EXPECT_EQ(game.MoveCount(), 3);
-    window.Action("Undo1")->trigger();
+    window.Action(Command::Undo)->trigger();
     EXPECT_EQ(game.Columns()[0]->Pile.GetCardCount(), 1);
 }
 

@@ -12,7 +12,7 @@
 #include "services/profile.h"
 #include "solver/sandbox.h"
 #include "solver/solver.h"
-#include "solver/winnable_deals.h"
+#include "services/winnable_deals.h"
 #include "support/free_cell_play.h"
 #include "support/window_fixture.h"
 
@@ -23,10 +23,9 @@ using namespace free_cell_play;
 // Generous: a search under the sanitizers on a busy machine takes many times longer.
 constexpr int kAnswerMilliseconds = 20000;
 
-QAction& SolverAction(GameWindow& window, const char* name) {
-    for (QAction* action : window.PopupMenu().actions())
-        if (action->objectName() == name) return *action;
-    throw std::runtime_error(std::string("no menu item ") + name);
+QAction& SolverAction(GameWindow& window, Command command) {
+    if (QAction* action = window.Action(command)) return *action;
+    throw std::runtime_error("no menu item for command " + std::to_string(static_cast<int>(command)));
 }
 
 FreeCellGame& FreeCellOf(GameWindow& window) { return dynamic_cast<FreeCellGame&>(window.Game()); }
@@ -81,7 +80,7 @@ TEST_F(WindowTest, AHintWhereNoCardCanMoveSaysNoMovesLeft) {
     GameWindow& window = Open("Free Cell", CZ_LARGE);
     LayTableWithoutAMove(FreeCellOf(window));
     const MessageAnswerer answerer;
-    SolverAction(window, "Hint1").trigger();
+    SolverAction(window, Command::Hint).trigger();
     QTRY_VERIFY_WITH_TIMEOUT(!answerer.said.isEmpty(), kAnswerMilliseconds);
     EXPECT_EQ(answerer.said, "No moves left.");
 }
@@ -93,7 +92,7 @@ TEST_F(WindowTest, WinnableDealsOnlyDealsProvenDealsAndRecordsThemApart) {
     GameWindow& window = Open("Free Cell", CZ_LARGE);
     const std::string section = window.Entry().constants.settingsSection;
     const std::string apart = winnable_deals::StatisticsSection(section);
-    QAction& option = SolverAction(window, "WinnableDeals1");
+    QAction& option = SolverAction(window, Command::WinnableDealsOnly);
     option.trigger();
     EXPECT_TRUE(option.isChecked());
     EXPECT_TRUE(winnable_deals::IsOn(Shell().settingsFile, section));
@@ -109,17 +108,17 @@ TEST_F(WindowTest, WinnableDealsOnlyDealsProvenDealsAndRecordsThemApart) {
         for (const CardRef& card : window.Game().DealtDeck().Cards) deck.push_back(*card);
         return deck;
     }();
-    window.Action("NewGame1")->trigger();
+    window.Action(Command::NewGame)->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(window.Game().DealtDeck().Cards.front()->FaceIndex() != firstDeal.front().FaceIndex() ||
                                  window.Game().DealtDeck().Cards.back()->FaceIndex() != firstDeal.back().FaceIndex(),
                              kAnswerMilliseconds);
     EXPECT_EQ(window.Game().StatisticsSection(), apart);
-    window.Action("Redeal1")->trigger();
+    window.Action(Command::Restart)->trigger();
     EXPECT_EQ(window.Game().StatisticsSection(), apart) << "a replay is the same proven deal";
 
     option.trigger();
     EXPECT_FALSE(winnable_deals::IsOn(Shell().settingsFile, section));
-    window.Action("NewGame1")->trigger();
+    window.Action(Command::NewGame)->trigger();
     EXPECT_EQ(window.Game().StatisticsSection(), section);
 }
 
@@ -128,9 +127,9 @@ TEST_F(WindowTest, WinnableDealsOnlyDealsProvenDealsAndRecordsThemApart) {
 TEST_F(WindowTest, TurningWinnableDealsOffDealsAWaitingNewGameAtOnce) {
     GameWindow& window = Open("Free Cell", CZ_LARGE);
     const CardRef firstCard = window.Game().DealtDeck().Cards.front();
-    QAction& option = SolverAction(window, "WinnableDeals1");
+    QAction& option = SolverAction(window, Command::WinnableDealsOnly);
     option.trigger();
-    window.Action("NewGame1")->trigger();  // nothing proven yet: it waits
+    window.Action(Command::NewGame)->trigger();  // nothing proven yet: it waits
     EXPECT_EQ(window.Game().DealtDeck().Cards.front(), firstCard);
     EXPECT_EQ(window.cursor().shape(), Qt::BusyCursor);
     option.trigger();
@@ -145,9 +144,9 @@ TEST_F(WindowTest, NewGameDealsAsUsualWhenNoDealIsProvenInTime) {
     GameWindow& window = Open("Spider", CZ_LARGE);
     window.SetLongestWinnableDealWait(std::chrono::milliseconds(300));
     const CardRef firstCard = window.Game().DealtDeck().Cards.front();
-    SolverAction(window, "WinnableDeals1").trigger();
+    SolverAction(window, Command::WinnableDealsOnly).trigger();
     const MessageAnswerer answerer;
-    window.Action("NewGame1")->trigger();
+    window.Action(Command::NewGame)->trigger();
     EXPECT_EQ(window.cursor().shape(), Qt::BusyCursor);
     EXPECT_EQ(window.Game().DealtDeck().Cards.front(), firstCard);
     QTRY_VERIFY_WITH_TIMEOUT(!answerer.said.isEmpty(), kAnswerMilliseconds);
@@ -155,7 +154,7 @@ TEST_F(WindowTest, NewGameDealsAsUsualWhenNoDealIsProvenInTime) {
     EXPECT_NE(window.Game().DealtDeck().Cards.front(), firstCard);
     EXPECT_EQ(window.Game().StatisticsSection(), window.Entry().constants.settingsSection);
     EXPECT_NE(window.cursor().shape(), Qt::BusyCursor);
-    EXPECT_TRUE(window.WinnableDealsOnly());
+    EXPECT_TRUE(window.Game().WinnableDealsOnly());
 }
 
 // Spider's first deal keeps a search busy well past this test's patience: closing the
@@ -171,3 +170,61 @@ TEST_F(WindowTest, AWindowClosesPromptlyWhileItsHintIsStillBeingSought) {
 }
 
 }  // namespace
+
+namespace {
+
+std::vector<std::size_t> EveryRow() {
+    std::vector<std::size_t> rows;
+    for (std::size_t i = 0; i < GameRegistry().size(); ++i) rows.push_back(i);
+    return rows;
+}
+
+std::string RowTestName(const ::testing::TestParamInfo<std::size_t>& info) {
+    std::string name;
+    for (char c : GameRegistry()[info.param].listText)
+        if (std::isalnum(static_cast<unsigned char>(c))) name += c;
+    return name;
+}
+
+class WinnableEveryGameTest : public WindowTest, public ::testing::WithParamInterface<std::size_t> {
+protected:
+    // Whether the New Game just asked for waits for its proven deal or deals one ready.
+    static bool WaitsOrDealsProven(GameWindow& window, const CardRef& firstCard) {
+        const bool proven = window.Game().StatisticsSection() != window.Entry().constants.settingsSection;
+        const bool waiting = window.cursor().shape() == Qt::BusyCursor && window.Game().DealtDeck().Cards.front() == firstCard;
+        return proven || waiting;
+    }
+};
+
+}  // namespace
+
+// With Winnable Deals Only on, the menu's New Game and the win window's New Game wait
+// for a proven deal in every game, whatever the game calls its menu item; Restart
+// replays at once.
+TEST_P(WinnableEveryGameTest, NewGameWaitsForAProvenDealAndRestartReplaysAtOnce) {
+    const GameEntry& entry = GameRegistry()[GetParam()];
+    GameWindow& window = Open(entry.listText, CZ_LARGE);
+    window.SetLongestWinnableDealWait(std::chrono::milliseconds(200));
+    window.Action(Command::WinnableDealsOnly)->trigger();
+    const MessageAnswerer answerer;
+
+    CardRef firstCard = window.Game().DealtDeck().Cards.front();
+    window.Action(Command::NewGame)->trigger();
+    EXPECT_TRUE(WaitsOrDealsProven(window, firstCard)) << "the menu's New Game";
+    QTRY_VERIFY_WITH_TIMEOUT(window.Game().DealtDeck().Cards.front() != firstCard, kAnswerMilliseconds);
+
+    firstCard = window.Game().DealtDeck().Cards.front();
+    const std::string section = window.Game().StatisticsSection();
+    window.Action(Command::Restart)->trigger();
+    EXPECT_EQ(window.Game().DealtDeck().Cards.front()->FaceIndex(), firstCard->FaceIndex());
+    EXPECT_EQ(window.Game().StatisticsSection(), section) << "a replay keeps its statistics";
+
+    firstCard = window.Game().DealtDeck().Cards.front();
+    Shell().showWinWindow = [](QWidget*) { return int(WIN_NEW_GAME); };
+    // The game deals on a WIN_NEW_GAME itself; a WIN_OK means the window deals once a
+    // proven deal is ready.
+    if (window.ShowWinWindow() == WIN_NEW_GAME) window.Game().NewGame();
+    QTRY_VERIFY_WITH_TIMEOUT(window.Game().DealtDeck().Cards.front() != firstCard, kAnswerMilliseconds);
+}
+
+INSTANTIATE_TEST_SUITE_P(Registry, WinnableEveryGameTest, ::testing::ValuesIn(EveryRow()), RowTestName);

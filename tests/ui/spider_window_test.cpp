@@ -55,9 +55,9 @@ TEST_F(WindowTest, SpiderMenuCarriesTheSameSuitOptionInItsPlace) {
               (QStringList{"&Undo|Ctrl+Z", "-", "Same Suit &Moves|", "-", "&New Game|Ctrl+N",
                            "&Restart|Ctrl+R", "&Preferences...|Ctrl+P", "Rul&es...|F1",
                            "&Statistics...|Ctrl+S"} + kSolverMenuLines));
-    ASSERT_NE(window.Action("Redeal1"), nullptr);
-    EXPECT_FALSE(window.Action("Undo1")->isEnabled());
-    QAction& sameSuit = *window.Action("SameSuitBuilds1");
+    ASSERT_NE(window.Action(Command::Restart), nullptr);
+    EXPECT_FALSE(window.Action(Command::Undo)->isEnabled());
+    QAction& sameSuit = *window.Action(SpiderGame::kSameSuitMoves);
     EXPECT_TRUE(sameSuit.isCheckable());
     EXPECT_FALSE(sameSuit.isChecked());
     sameSuit.trigger();
@@ -68,10 +68,10 @@ TEST_F(WindowTest, SpiderMenuCarriesTheSameSuitOptionInItsPlace) {
                       QPoint(20, 20));
     EXPECT_EQ(Pile(window, "DeckPileView").toolTip(), "50");
     EXPECT_FALSE(sameSuit.isEnabled());
-    EXPECT_TRUE(window.Action("Undo1")->isEnabled());
-    window.Action("Undo1")->trigger();
+    EXPECT_TRUE(window.Action(Command::Undo)->isEnabled());
+    window.Action(Command::Undo)->trigger();
     EXPECT_EQ(Pile(window, "DeckPileView").toolTip(), "60");
-    EXPECT_FALSE(window.Action("Undo1")->isEnabled());
+    EXPECT_FALSE(window.Action(Command::Undo)->isEnabled());
 }
 
 TEST_F(WindowTest, SpiderRunDraggedOverTheTableLandsOnItsSuitAndSpaceDeals) {

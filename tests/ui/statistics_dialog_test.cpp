@@ -279,15 +279,15 @@ TEST_F(StatisticsDialogTest, GameBoxListsTheGamesAndSelectsTheirSections) {
     QStringList items;
     for (int i = 0; i < dialog.GameSelectBox()->count(); ++i)
         items << dialog.GameSelectBox()->itemText(i);
-    EXPECT_EQ(items, QStringList({"Beleaguered Castle", "Double Klondike", "Forty Thieves",
-                                  "FreeCell", "Golf", "Indian Patience", "Klondike", "Montana",
-                                  "Pyramid", "Queen of Italy", "Sea Towers", "Spider"}));
+    QStringList captionNames;
+    for (const GameEntry& game : GameRegistry()) captionNames << QString::fromStdString(game.constants.gameName);
+    EXPECT_EQ(items, captionNames) << "the games by their captions' names, in the launcher's order";
 
     Write("SeaHavenTowers", {{"GamesAttempted", "2"}});
     dialog.GameSelectBox()->setCurrentIndex(10);
     EXPECT_EQ(dialog.Section(), "SeaHavenTowers");
     EXPECT_FALSE(dialog.GamesWonChart()->isHidden());
-    for (int outside : {-1, 12}) {
+    for (int outside : {-1, static_cast<int>(GameRegistry().size())}) {
         dialog.GameSelectBoxChange(outside);
         EXPECT_EQ(dialog.Section(), "SeaHavenTowers");
     }

@@ -12,10 +12,9 @@ constexpr int kDrawShift = 16;
 constexpr int kDrawMask = 32767;
 
 // Each thread deals from a generator of its own, so that the solver's thread trying
-// deals never takes a seed fixed for the player's next one.
+// deals never disturbs the player's.
 thread_local std::uint32_t state = 0;
 thread_local std::uint32_t dealCounter = 0;
-thread_local std::optional<std::uint32_t> fixedNextSeed;
 
 }  // namespace
 
@@ -26,12 +25,9 @@ int Draw() {
     return static_cast<int>((state >> kDrawShift) & kDrawMask);
 }
 
-void FixNextDealSeed(std::uint32_t seed) { fixedNextSeed = seed; }
-
-void SeedForNewDeal() {
-    if (fixedNextSeed) {
-        Seed(*fixedNextSeed);
-        fixedNextSeed.reset();
+void SeedForNewDeal(std::optional<std::uint32_t> chosen) {
+    if (chosen) {
+        Seed(*chosen);
         return;
     }
     const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count() ^

@@ -46,10 +46,10 @@ const GameLayout& CastleSmallLayout() {
 
 MenuTable CastleMenu() {
     MenuTable menu = {
-        {"Undo1", "&Undo", "Ctrl+Z", false},
-        {"N3", "-", ""},
-        {"Autoplay1", "&Autoplay", "Ctrl+A", true, false, true, true},
-        {"N1", "-", ""},
+        {Command::Undo, "Undo1", "&Undo", "Ctrl+Z", false},
+        MenuSeparator("N3"),
+        {Command::Autoplay, "Autoplay1", "&Autoplay", "Ctrl+A", true, false, true, true},
+        MenuSeparator("N1"),
     };
     AppendCommonMenuItems(menu);
     return menu;

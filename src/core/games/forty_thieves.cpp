@@ -114,7 +114,7 @@ void FortyThievesGame::Peek() {
 }
 
 void FortyThievesGame::MenuOpening() {
-    if (TMenuItem* peek = MenuItem("Peek1")) peek->Enabled = !stock_->Pile.IsEmpty();
+    if (TMenuItem* peek = MenuItem(kPeek)) peek->Enabled = !stock_->Pile.IsEmpty();
 }
 
 // --- pick-up tests ---
@@ -311,9 +311,8 @@ int FortyThievesGame::ComputeScore() const {
 // --- options ---
 
 // Only Autoplay, which the base reads and writes; the menu's own items are here.
-void FortyThievesGame::GameCommand(const std::string& itemName) {
-    if (itemName == "NewDeal1") NewGame();
-    if (itemName == "Peek1") Peek();
+void FortyThievesGame::GameCommand(Command command) {
+    if (command == kPeek) Peek();
 }
 
 // --- what a solver needs beside the piles ---

@@ -28,6 +28,8 @@ struct FortyThievesRules {
 // rule.
 class FortyThievesGame : public SolitaireGame {
   public:
+    // The menu commands of this game's own.
+    static constexpr Command kPeek = OwnCommand(0);
     static constexpr int kColumns = 10;
 
     FortyThievesGame(const FortyThievesRules& rules, const GameLayout& layout, GameHost& host,
@@ -66,13 +68,13 @@ class FortyThievesGame : public SolitaireGame {
     std::vector<GameMove> ClickMoves() override;
     bool DropLandsOver(const TCardPileView& view) const override;
     int ComputeScore() const override;
-    void GameCommand(const std::string& itemName) override;
+    void GameCommand(Command command) override;
     void MiddleButton(TCardPileView*) override { StockClick(); }
 
   private:
     bool Builds(const TCard& card, const TCard& onto) const;
     bool IsBaseCard(const CardRef& card) const;
-    bool HasPeek() { return MenuItem("Peek1") != nullptr; }
+    bool HasPeek() { return MenuItem(kPeek) != nullptr; }
     void RefillEmptyColumns();
     void UpdateBaseCards();
     void ForgetBaseCards();

@@ -55,15 +55,15 @@ const GameLayout& FortyThievesSmallLayout() {
 
 MenuTable FortyThievesMenu() {
     return {
-        {"Undo1", "&Undo", "Ctrl+Z", false},
-        {"N1", "-", ""},
-        {"Autoplay1", "&Autoplay", "Ctrl+A", true, false, true, true},
-        {"N2", "-", ""},
-        {"NewDeal1", "&New Game", "Ctrl+N"},
-        {"Redeal1", "&Restart", "Ctrl+R"},
-        {"Peek1", "Pee&k...", "F2"},
-        {"Preferences1", "&Preferences...", "Ctrl+P"},
-        {"About1", "Rul&es...", "F1"},
-        {"Statistics1", "S&tatistics...", "Ctrl+S"},
+        {Command::Undo, "Undo1", "&Undo", "Ctrl+Z", false},
+        MenuSeparator("N1"),
+        {Command::Autoplay, "Autoplay1", "&Autoplay", "Ctrl+A", true, false, true, true},
+        MenuSeparator("N2"),
+        {Command::NewGame, "NewDeal1", "&New Game", "Ctrl+N"},
+        {Command::Restart, "Redeal1", "&Restart", "Ctrl+R"},
+        {FortyThievesGame::kPeek, "Peek1", "Pee&k...", "F2"},
+        {Command::Preferences, "Preferences1", "&Preferences...", "Ctrl+P"},
+        {Command::Rules, "About1", "Rul&es...", "F1"},
+        {Command::Statistics, "Statistics1", "S&tatistics...", "Ctrl+S"},
     };
 }

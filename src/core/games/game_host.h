@@ -46,6 +46,8 @@ public:
     virtual void ReleasePeek() {}
     // The text of the table label of the layout.
     virtual void SetTableLabel(const std::string& text) { (void)text; }
+    // Shows the next move of a win the solver finds, or says there is none.
+    virtual void ShowHint() {}
     // The seed of the next new deal, when the host has chosen it (a deal proven
     // winnable); asked once for every new deal, never for a replay.
     virtual std::optional<std::uint32_t> NextDealSeed() { return std::nullopt; }

@@ -11,7 +11,6 @@ namespace {
 
 constexpr int kCardsPerColumn = 5;
 constexpr const char* kKingStopsKey = "KingStopsSequence";
-constexpr const char* kKingStopsItem = "KingStopsSequence1";
 
 }  // namespace
 
@@ -190,19 +189,19 @@ int GolfGame::ComputeScore() const { return waste_->Pile.GetCardCount(); }
 void GolfGame::ReadOptions(TProfile& profile) {
     SolitaireGame::ReadOptions(profile);
     kingStops_ = profile.ReadBoolean(kKingStopsKey).value_or(true);
-    MenuItem(kKingStopsItem)->Checked = kingStops_;
+    MenuItem(kKingStopsSequence)->Checked = kingStops_;
 }
 
-void GolfGame::GameCommand(const std::string& itemName) {
-    if (itemName != kKingStopsItem) return;
-    TMenuItem* item = MenuItem(kKingStopsItem);
+void GolfGame::GameCommand(Command command) {
+    if (command != kKingStopsSequence) return;
+    TMenuItem* item = MenuItem(kKingStopsSequence);
     item->Checked = !item->Checked;
     Profile().WriteBoolean(kKingStopsKey, item->Checked);
     kingStops_ = item->Checked;
 }
 
 // The option may change after each deal until play has begun.
-void GolfGame::SetOptionEnabled(bool enabled) { MenuItem(kKingStopsItem)->Enabled = enabled; }
+void GolfGame::SetOptionEnabled(bool enabled) { MenuItem(kKingStopsSequence)->Enabled = enabled; }
 
 // Only the top card of a column plays, wherever the column stands.
 bool GolfGame::Interchangeable(PileRole role) const { return role == PileRole::Tableau; }

@@ -9,6 +9,8 @@
 // on a column's top card plays it when it fits, and no pile ever takes a dragged card.
 class GolfGame : public SolitaireGame {
 public:
+    // The menu commands of this game's own.
+    static constexpr Command kKingStopsSequence = OwnCommand(0);
     GolfGame(const GameLayout& layout, GameHost& host, std::filesystem::path settingsFile);
 
     // The stock clicked (also the middle button anywhere and Space).
@@ -40,7 +42,7 @@ protected:
     void AfterUndo() override { RefreshStockHint(); }
     int ComputeScore() const override;
     void ReadOptions(TProfile& profile) override;
-    void GameCommand(const std::string& itemName) override;
+    void GameCommand(Command command) override;
 
 private:
     void TurnStockCard(bool withSound);

@@ -41,10 +41,10 @@ const GameLayout& GolfSmallLayout() {
 
 MenuTable GolfMenu() {
     MenuTable menu = {
-        {"Undo1", "&Undo", "Ctrl+Z", false},
-        {"N3", "-", ""},
-        {"KingStopsSequence1", "&King Stops Sequence", "", true, true, true, true},
-        {"N1", "-", ""},
+        {Command::Undo, "Undo1", "&Undo", "Ctrl+Z", false},
+        MenuSeparator("N3"),
+        {GolfGame::kKingStopsSequence, "KingStopsSequence1", "&King Stops Sequence", "", true, true, true, true},
+        MenuSeparator("N1"),
     };
     AppendCommonMenuItems(menu);
     return menu;

@@ -34,14 +34,14 @@ const GameLayout& IndianPatienceSmallLayout() {
 // Forty Thieves' menu without the peek.
 MenuTable IndianPatienceMenu() {
     return {
-        {"Undo1", "&Undo", "Ctrl+Z", false},
-        {"N1", "-", ""},
-        {"Autoplay1", "&Autoplay", "Ctrl+A", true, false, true, true},
-        {"N2", "-", ""},
-        {"NewDeal1", "&New Game", "Ctrl+N"},
-        {"Redeal1", "&Restart", "Ctrl+R"},
-        {"Preferences1", "&Preferences...", "Ctrl+P"},
-        {"About1", "Rul&es...", "F1"},
-        {"Statistics1", "&Statistics...", "Ctrl+S"},
+        {Command::Undo, "Undo1", "&Undo", "Ctrl+Z", false},
+        MenuSeparator("N1"),
+        {Command::Autoplay, "Autoplay1", "&Autoplay", "Ctrl+A", true, false, true, true},
+        MenuSeparator("N2"),
+        {Command::NewGame, "NewDeal1", "&New Game", "Ctrl+N"},
+        {Command::Restart, "Redeal1", "&Restart", "Ctrl+R"},
+        {Command::Preferences, "Preferences1", "&Preferences...", "Ctrl+P"},
+        {Command::Rules, "About1", "Rul&es...", "F1"},
+        {Command::Statistics, "Statistics1", "&Statistics...", "Ctrl+S"},
     };
 }

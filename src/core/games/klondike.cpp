@@ -42,8 +42,8 @@ void KlondikeGame::Deal(bool replay, bool quiet) {
     SetStockOffsets(rules_.dealingXOffset, rules_.dealingYOffset);
     // A replay keeps the draw mode the deal was played in.
     if (!replay) {
-        MenuItem("DrawOne1")->Enabled = true;
-        MenuItem("DrawThree1")->Enabled = true;
+        MenuItem(kDrawOne)->Enabled = true;
+        MenuItem(kDrawThree)->Enabled = true;
     }
     TakeDeck(stock_->Pile, replay, quiet, stock_);
     const bool animate = Animating(quiet);
@@ -75,7 +75,7 @@ void KlondikeGame::SetStockOffsets(float x, float y) {
 
 void KlondikeGame::StockClick() {
     // Once the stock has been turned, the draw mode of this deal is settled.
-    MenuItem(drawThree_ ? "DrawOne1" : "DrawThree1")->Enabled = false;
+    MenuItem(drawThree_ ? kDrawOne : kDrawThree)->Enabled = false;
     if (rules_.drawOneRedeals) stock_->State = RedealsUsedUp() ? FS_BLANK : FS_RECYCLE;
     if (stock_->Pile.IsEmpty()) {
         if (RedealsUsedUp()) {
@@ -335,20 +335,20 @@ int KlondikeGame::ComputeScore() const { return rules::CardCount(foundations_); 
 void KlondikeGame::ReadOptions(TProfile& profile) {
     SolitaireGame::ReadOptions(profile);
     drawThree_ = profile.ReadBoolean(kDrawThreeKey).value_or(true);
-    MenuItem("DrawThree1")->Checked = drawThree_;
-    MenuItem("DrawOne1")->Checked = !drawThree_;
+    MenuItem(kDrawThree)->Checked = drawThree_;
+    MenuItem(kDrawOne)->Checked = !drawThree_;
 }
 
 void KlondikeGame::SetDrawMode(bool drawThree) {
     drawThree_ = drawThree;
-    MenuItem("DrawThree1")->Checked = drawThree;
-    MenuItem("DrawOne1")->Checked = !drawThree;
-    Profile().WriteBoolean(kDrawThreeKey, MenuItem("DrawThree1")->Checked);
+    MenuItem(kDrawThree)->Checked = drawThree;
+    MenuItem(kDrawOne)->Checked = !drawThree;
+    Profile().WriteBoolean(kDrawThreeKey, MenuItem(kDrawThree)->Checked);
 }
 
-void KlondikeGame::GameCommand(const std::string& itemName) {
-    if (itemName == "DrawThree1") SetDrawMode(true);
-    if (itemName == "DrawOne1") SetDrawMode(false);
+void KlondikeGame::GameCommand(Command command) {
+    if (command == kDrawThree) SetDrawMode(true);
+    if (command == kDrawOne) SetDrawMode(false);
 }
 
 // --- what a solver needs beside the piles ---

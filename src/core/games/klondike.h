@@ -22,6 +22,9 @@ struct KlondikeRules {
 // the same game with two decks and other numbers.
 class KlondikeGame : public SolitaireGame {
 public:
+    // The menu commands of this game's own.
+    static constexpr Command kDrawThree = OwnCommand(0);
+    static constexpr Command kDrawOne = OwnCommand(1);
     KlondikeGame(const KlondikeRules& rules, const GameLayout& layout, GameHost& host,
                  std::filesystem::path settingsFile);
     KlondikeGame(const GameLayout& layout, GameHost& host, std::filesystem::path settingsFile);
@@ -59,7 +62,7 @@ protected:
     void OnWin() override;
     int ComputeScore() const override;
     void ReadOptions(TProfile& profile) override;
-    void GameCommand(const std::string& itemName) override;
+    void GameCommand(Command command) override;
     void MiddleButton(TCardPileView*) override { StockClick(); }
 
 private:

@@ -48,13 +48,13 @@ const GameLayout& KlondikeSmallLayout() {
 
 MenuTable KlondikeMenu() {
     MenuTable menu = {
-        {"Undo1", "&Undo", "Ctrl+Z", false},
-        {"N3", "-", ""},
-        {"Autoplay1", "&Autoplay", "Ctrl+A", true, false, true, true},
-        {"N2", "-", ""},
-        {"DrawThree1", "Draw &Three", "", true, true, true, true},
-        {"DrawOne1", "Draw &One", "", true, false, true, true},
-        {"N1", "-", ""},
+        {Command::Undo, "Undo1", "&Undo", "Ctrl+Z", false},
+        MenuSeparator("N3"),
+        {Command::Autoplay, "Autoplay1", "&Autoplay", "Ctrl+A", true, false, true, true},
+        MenuSeparator("N2"),
+        {KlondikeGame::kDrawThree, "DrawThree1", "Draw &Three", "", true, true, true, true},
+        {KlondikeGame::kDrawOne, "DrawOne1", "Draw &One", "", true, false, true, true},
+        MenuSeparator("N1"),
     };
     AppendCommonMenuItems(menu);
     return menu;

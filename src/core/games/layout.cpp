@@ -7,10 +7,16 @@ std::string ViewName(const ViewRow& row, int number) {
 
 void AppendCommonMenuItems(MenuTable& menu) {
     menu.insert(menu.end(), {
-                                {"NewGame1", "&New Game", "Ctrl+N"},
-                                {"Restart1", "&Restart", "Ctrl+R"},
-                                {"Preferences1", "&Preferences...", "Ctrl+P"},
-                                {"About1", "Rul&es...", "F1"},
-                                {"Statistics1", "&Statistics...", "Ctrl+S"},
+                                {Command::NewGame, "NewGame1", "&New Game", "Ctrl+N"},
+                                {Command::Restart, "Restart1", "&Restart", "Ctrl+R"},
+                                {Command::Preferences, "Preferences1", "&Preferences...", "Ctrl+P"},
+                                {Command::Rules, "About1", "Rul&es...", "F1"},
+                                {Command::Statistics, "Statistics1", "&Statistics...", "Ctrl+S"},
                             });
+}
+
+void AppendSolverMenuItems(MenuTable& menu) {
+    menu.push_back(MenuSeparator(""));
+    menu.push_back({Command::Hint, "Hint1", "H&int", "H"});
+    menu.push_back({Command::WinnableDealsOnly, "WinnableDeals1", "&Winnable Deals Only", "", true, false, true, true});
 }

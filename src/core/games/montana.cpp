@@ -11,7 +11,6 @@ namespace {
 constexpr int kFirstColumn = 1;
 // Shuffle Remaining may be used this often in one deal.
 constexpr int kShufflesPerDeal = 2;
-constexpr const char* kShuffleItem = "Shuffle1";
 
 // The card may fill the gap right of `left`: the same suit, one rank higher.
 bool Follows(const TCard& card, const TCard& left) {
@@ -85,7 +84,7 @@ void MontanaGame::Deal(bool replay, bool quiet) {
         if (!quiet) cell->Repaint();
     }
     shuffleCount_ = 0;
-    MenuItem(kShuffleItem)->Enabled = true;
+    MenuItem(kShuffleRemaining)->Enabled = true;
     FinishDeal();
 }
 
@@ -154,7 +153,7 @@ void MontanaGame::ShuffleRemaining() {
     Undoes().Clear();
     discard_->Pile.AddPile(gathered);
     ++shuffleCount_;
-    if (shuffleCount_ >= kShufflesPerDeal) MenuItem(kShuffleItem)->Enabled = false;
+    if (shuffleCount_ >= kShufflesPerDeal) MenuItem(kShuffleRemaining)->Enabled = false;
     if (!animate)
         for (TCardPileView* cell : cells_) cell->Repaint();
 }
@@ -302,7 +301,7 @@ void MontanaGame::SendHome(TCardPileView& pile) {
 // Every record is one card moved, taken back on its own; the base does it.
 
 void MontanaGame::OnWin() {
-    MenuItem(kShuffleItem)->Enabled = false;
+    MenuItem(kShuffleRemaining)->Enabled = false;
 }
 
 // --- score and caption ---
@@ -330,8 +329,8 @@ int MontanaGame::ComputeScore() const {
 // --- options ---
 
 // Montana has no options; its one command of its own is Shuffle Remaining.
-void MontanaGame::GameCommand(const std::string& itemName) {
-    if (itemName == kShuffleItem) ShuffleRemaining();
+void MontanaGame::GameCommand(Command command) {
+    if (command == kShuffleRemaining) ShuffleRemaining();
 }
 
 // --- what a solver needs beside the piles ---
@@ -341,7 +340,7 @@ std::vector<int> MontanaGame::PlayState() const { return {shuffleCount_}; }
 void MontanaGame::SetPlayState(const std::vector<int>& state) {
     if (state.empty()) return;
     shuffleCount_ = state[0];
-    MenuItem(kShuffleItem)->Enabled = shuffleCount_ < kShufflesPerDeal;
+    MenuItem(kShuffleRemaining)->Enabled = shuffleCount_ < kShufflesPerDeal;
 }
 
 // A shuffle deals the cards anew, and no one can tell how.

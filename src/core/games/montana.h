@@ -10,6 +10,8 @@
 // Played by clicks: a card jumps to the gap where it belongs, a gap fetches its card.
 class MontanaGame : public SolitaireGame {
   public:
+    // The menu commands of this game's own.
+    static constexpr Command kShuffleRemaining = OwnCommand(0);
     static constexpr int kRows = 4;
     static constexpr int kColumns = 13;
 
@@ -39,7 +41,7 @@ class MontanaGame : public SolitaireGame {
     void OnViewMouseDown(TCardPileView& view, MouseButton button, Modifiers modifiers) override;
     std::vector<GameMove> ClickMoves() override;
     void OnWin() override;
-    void GameCommand(const std::string& itemName) override;
+    void GameCommand(Command command) override;
 
   private:
     static int RowOf(const TCardPileView& cell);

@@ -59,10 +59,10 @@ const GameLayout& MontanaSmallLayout() {
 
 MenuTable MontanaMenu() {
     return {
-        {"Undo1", "&Undo", "Ctrl+Z", false},           {"N2", "-", ""},
-        {"Shuffle1", "S&huffle Remaining", "F2"},      {"N1", "-", ""},
-        {"NewGame1", "&New Game", "Ctrl+N"},           {"Restart1", "&Restart", "Ctrl+R"},
-        {"Preferences1", "&Preferences...", "Ctrl+P"}, {"About1", "Rul&es...", "F1"},
-        {"Statistics1", "&Statistics...", "Ctrl+S"},
+        {Command::Undo, "Undo1", "&Undo", "Ctrl+Z", false},           MenuSeparator("N2"),
+        {MontanaGame::kShuffleRemaining, "Shuffle1", "S&huffle Remaining", "F2"},      MenuSeparator("N1"),
+        {Command::NewGame, "NewGame1", "&New Game", "Ctrl+N"},           {Command::Restart, "Restart1", "&Restart", "Ctrl+R"},
+        {Command::Preferences, "Preferences1", "&Preferences...", "Ctrl+P"}, {Command::Rules, "About1", "Rul&es...", "F1"},
+        {Command::Statistics, "Statistics1", "&Statistics...", "Ctrl+S"},
     };
 }

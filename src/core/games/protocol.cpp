@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "services/profile.h"
+#include "services/winnable_deals.h"
 
 namespace {
 
@@ -17,8 +18,9 @@ SolitaireGame::SolitaireGame(GameConstants constants, const GameLayout& layout, 
       menu_(std::move(menu)),
       host_(host),
       settingsFile_(std::move(settingsFile)) {
+    AppendSolverMenuItems(menu_);
     BuildViews();
-    history_.MenuItem = MenuItem("Undo1");
+    history_.MenuItem = MenuItem(Command::Undo);
     if (history_.MenuItem) history_.MenuItem->Enabled = false;
     history_.Beep = [this] { host_.Beep(); };
 }
@@ -60,10 +62,12 @@ void SolitaireGame::Create() {
 }
 
 void SolitaireGame::ReadOptions(TProfile& profile) {
-    if (TMenuItem* item = MenuItem("Autoplay1")) {
+    if (TMenuItem* item = MenuItem(Command::Autoplay)) {
         autoplay_ = profile.ReadBoolean(kAutoplayKey).value_or(false);
         item->Checked = autoplay_;
     }
+    winnableDealsOnly_ = !settingsFile_.empty() && winnable_deals::IsOn(settingsFile_, constants_.settingsSection);
+    MenuItem(Command::WinnableDealsOnly)->Checked = winnableDealsOnly_;
 }
 
 std::vector<TCardPileView*> SolitaireGame::Group(PileRole role) const {
@@ -81,39 +85,52 @@ TCardPileView* SolitaireGame::View(const std::string& name) const {
     return nullptr;
 }
 
-TMenuItem* SolitaireGame::MenuItem(const std::string& name) {
+TMenuItem* SolitaireGame::MenuItem(Command command) {
     for (TMenuItem& item : menu_)
-        if (item.Name == name) return &item;
+        if (item.Cmd == command && command != Command::None) return &item;
     return nullptr;
 }
 
-void SolitaireGame::RunCommand(const std::string& itemName) {
-    const TMenuItem* item = MenuItem(itemName);
+void SolitaireGame::RunCommand(Command command) {
+    const TMenuItem* item = MenuItem(command);
     if (item == nullptr || !item->Enabled) return;
-    if (itemName == "NewGame1") {
-        NewGame();
-    } else if (itemName == "Restart1" || itemName == "Redeal1") {
-        Restart();
-    } else if (itemName == "Undo1") {
-        Undo();
-    } else if (itemName == "Autoplay1") {
-        ToggleAutoplay();
-    } else if (itemName == "Preferences1") {
-        host_.ShowPreferences();
-    } else if (itemName == "About1") {
-        host_.ShowHelp(constants_.helpTopic);
-    } else if (itemName == "Statistics1") {
-        host_.ShowStatistics();
-    } else {
-        GameCommand(itemName);
+    switch (command) {
+    case Command::None:
+        return;
+    case Command::NewGame:
+        return NewGame();
+    case Command::Restart:
+        return Restart();
+    case Command::Undo:
+        return Undo();
+    case Command::Autoplay:
+        return ToggleAutoplay();
+    case Command::Preferences:
+        return host_.ShowPreferences();
+    case Command::Rules:
+        return host_.ShowHelp(constants_.helpTopic);
+    case Command::Statistics:
+        return host_.ShowStatistics();
+    case Command::Hint:
+        return host_.ShowHint();
+    case Command::WinnableDealsOnly:
+        return ToggleWinnableDealsOnly();
+    default:
+        return GameCommand(command);
     }
 }
 
-void SolitaireGame::GameCommand(const std::string&) {}
+void SolitaireGame::GameCommand(Command) {}
+
+void SolitaireGame::ToggleWinnableDealsOnly() {
+    winnableDealsOnly_ = !winnableDealsOnly_;
+    MenuItem(Command::WinnableDealsOnly)->Checked = winnableDealsOnly_;
+    if (!settingsFile_.empty()) winnable_deals::SetOn(settingsFile_, constants_.settingsSection, winnableDealsOnly_);
+}
 
 void SolitaireGame::ToggleAutoplay() {
     autoplay_ = !autoplay_;
-    if (TMenuItem* item = MenuItem("Autoplay1")) item->Checked = autoplay_;
+    if (TMenuItem* item = MenuItem(Command::Autoplay)) item->Checked = autoplay_;
     Profile().WriteBoolean(kAutoplayKey, autoplay_);
 }
 

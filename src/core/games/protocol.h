@@ -93,12 +93,13 @@ public:
     // Reads the options and deals quietly; the views already stand on the table.
     void Create();
 
-    // The popup menu's commands, by item name ("NewGame1", "Undo1", "DrawOne1", ...).
-    void RunCommand(const std::string& itemName);
+    // The popup menu's commands; an item that is missing or greyed does nothing.
+    void RunCommand(Command command);
     void NewGame();
     void Restart();
     void Undo();
     void ToggleAutoplay();
+    void ToggleWinnableDealsOnly();
     // Asks before an unfinished game is abandoned; records it as lost when confirmed.
     bool CloseQuery();
     // Empties every pile and lets the cards of the deal go.
@@ -174,7 +175,9 @@ public:
     std::vector<TCardPileView*> Group(PileRole role) const;
     TCardPileView* View(const std::string& name) const;
     MenuTable& Menu() { return menu_; }
-    TMenuItem* MenuItem(const std::string& name);
+    TMenuItem* MenuItem(Command command);
+    // Whether a new deal is to be one proven winnable (the game's own option).
+    bool WinnableDealsOnly() const { return winnableDealsOnly_; }
 
     const GameConstants& Constants() const { return constants_; }
     const GameLayout& Layout() const { return layout_; }
@@ -228,7 +231,8 @@ protected:
     virtual void OnWin() {}
     virtual bool AutoplayAfterWin() const { return false; }
     virtual void ReadOptions(TProfile& profile);
-    virtual void GameCommand(const std::string& itemName);
+    // The game's own commands (those numbered from Command::GameOwn).
+    virtual void GameCommand(Command command);
     virtual std::string CaptionFor(int score) const;
 
     // --- services for the hooks ---
@@ -283,5 +287,6 @@ private:
     int dealNumber_ = 0;
     int score_ = 0;
     bool autoplay_ = false;
+    bool winnableDealsOnly_ = false;
     Lifecycle lifecycle_ = Lifecycle::Untouched;
 };

@@ -62,8 +62,7 @@ void SolitaireGame::EmptyPlayingPiles() {
 
 void SolitaireGame::BuildNewDeck(TCardPile& into, bool quiet) {
     for (int deck = 0; deck < constants_.decks; ++deck) into.AddDeck();
-    if (const std::optional<std::uint32_t> seed = host_.NextDealSeed()) shuffle::FixNextDealSeed(*seed);
-    shuffle::SeedForNewDeal();
+    shuffle::SeedForNewDeal(host_.NextDealSeed());
     into.Shuffle();
     dealtDeck_.Empty(false);
     into.CopyPileTo(dealtDeck_);

@@ -115,8 +115,8 @@ const GameLayout& PyramidSmallLayout() {
 // clang-format off
 MenuTable PyramidMenu() {
     MenuTable menu = {
-        {"Undo1", "&Undo", "Ctrl+Z", false},
-        {"N1", "-", ""},
+        {Command::Undo, "Undo1", "&Undo", "Ctrl+Z", false},
+        MenuSeparator("N1"),
     };
     AppendCommonMenuItems(menu);
     return menu;

@@ -49,10 +49,10 @@ const GameLayout& QueenItalySmallLayout() {
 
 MenuTable QueenItalyMenu() {
     MenuTable menu = {
-        {"Undo1", "&Undo", "Ctrl+Z", false},
-        {"N3", "-", ""},
-        {"Autoplay1", "&Autoplay", "Ctrl+A", true, false, true, true},
-        {"N1", "-", ""},
+        {Command::Undo, "Undo1", "&Undo", "Ctrl+Z", false},
+        MenuSeparator("N3"),
+        {Command::Autoplay, "Autoplay1", "&Autoplay", "Ctrl+A", true, false, true, true},
+        MenuSeparator("N1"),
     };
     AppendCommonMenuItems(menu);
     return menu;

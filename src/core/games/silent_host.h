@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "games/game_host.h"
 
 // The host of a game nobody plays by hand (the launcher's preview, the solver's window):
@@ -16,4 +18,8 @@ public:
     void Play(Sound) override {}
     bool DealAnimationOn() const override { return false; }
     void SetCloseAllowed(bool) override {}
+    std::optional<std::uint32_t> NextDealSeed() override { return std::exchange(nextDealSeed, std::nullopt); }
+
+    // The seed of the next new deal, once (a preview's fixed deal, a deal being tried).
+    std::optional<std::uint32_t> nextDealSeed;
 };

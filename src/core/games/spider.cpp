@@ -15,7 +15,6 @@ constexpr int kLongColumns = 4;
 constexpr int kRunLength = 13;
 // One Undo takes back a whole row from the stock: one card per column.
 constexpr int kStockRow = 10;
-constexpr const char* kSameSuitItem = "SameSuitBuilds1";
 constexpr const char* kSameSuitKey = "SameSuitBuilds";
 constexpr const char* kFillGapsFirst = "You must fill empty tableau spaces first.";
 
@@ -37,7 +36,7 @@ SpiderGame::SpiderGame(const GameLayout& layout, GameHost& host, std::filesystem
 // game left it.
 void SpiderGame::Deal(bool replay, bool quiet) {
     UpdateScoreAndCaption();
-    if (!replay) MenuItem(kSameSuitItem)->Enabled = true;
+    if (!replay) MenuItem(kSameSuitMoves)->Enabled = true;
     TakeDeck(stock_->Pile, replay, quiet);
     stock_->Repaint();
     const bool animate = Animating(quiet);
@@ -250,26 +249,26 @@ int SpiderGame::ComputeScore() const {
 
 void SpiderGame::ReadOptions(TProfile& profile) {
     SolitaireGame::ReadOptions(profile);
-    MenuItem(kSameSuitItem)->Checked = profile.ReadBoolean(kSameSuitKey).value_or(false);
+    MenuItem(kSameSuitMoves)->Checked = profile.ReadBoolean(kSameSuitKey).value_or(false);
 }
 
 bool SpiderGame::SameSuitMoves() {
-    return MenuItem(kSameSuitItem)->Checked;
+    return MenuItem(kSameSuitMoves)->Checked;
 }
 
 void SpiderGame::ToggleSameSuit() {
-    TMenuItem* item = MenuItem(kSameSuitItem);
+    TMenuItem* item = MenuItem(kSameSuitMoves);
     item->Checked = !item->Checked;
     Profile().WriteBoolean(kSameSuitKey, item->Checked);
 }
 
 // Once play has begun the option stays as it is until the next new deal.
 void SpiderGame::SettleSameSuitOption() {
-    MenuItem(kSameSuitItem)->Enabled = false;
+    MenuItem(kSameSuitMoves)->Enabled = false;
 }
 
-void SpiderGame::GameCommand(const std::string& itemName) {
-    if (itemName == kSameSuitItem) ToggleSameSuit();
+void SpiderGame::GameCommand(Command command) {
+    if (command == kSameSuitMoves) ToggleSameSuit();
 }
 
 // Every column takes any card when empty, and a foundation any finished run.

@@ -9,6 +9,8 @@
 // dealt out a row of ten at a time. No send home and no autoplay.
 class SpiderGame : public SolitaireGame {
   public:
+    // The menu commands of this game's own.
+    static constexpr Command kSameSuitMoves = OwnCommand(0);
     SpiderGame(const GameLayout& layout, GameHost& host, std::filesystem::path settingsFile);
 
     // Deals a row of ten from the stock, when no column stands empty.
@@ -38,7 +40,7 @@ class SpiderGame : public SolitaireGame {
     void AfterUndo() override { UpdateStockHint(); }
     int ComputeScore() const override;
     void ReadOptions(TProfile& profile) override;
-    void GameCommand(const std::string& itemName) override;
+    void GameCommand(Command command) override;
     void MiddleButton(TCardPileView*) override { StockClick(); }
     void OnViewMouseDown(TCardPileView& view, MouseButton button, Modifiers modifiers) override;
 

@@ -38,14 +38,14 @@ const GameLayout& SpiderSmallLayout() {
 
 MenuTable SpiderMenu() {
     return {
-        {"Undo1", "&Undo", "Ctrl+Z", false},
-        {"N1", "-", ""},
-        {"SameSuitBuilds1", "Same Suit &Moves", "", true, false, true, true},
-        {"N2", "-", ""},
-        {"NewGame1", "&New Game", "Ctrl+N"},
-        {"Redeal1", "&Restart", "Ctrl+R"},
-        {"Preferences1", "&Preferences...", "Ctrl+P"},
-        {"About1", "Rul&es...", "F1"},
-        {"Statistics1", "&Statistics...", "Ctrl+S"},
+        {Command::Undo, "Undo1", "&Undo", "Ctrl+Z", false},
+        MenuSeparator("N1"),
+        {SpiderGame::kSameSuitMoves, "SameSuitBuilds1", "Same Suit &Moves", "", true, false, true, true},
+        MenuSeparator("N2"),
+        {Command::NewGame, "NewGame1", "&New Game", "Ctrl+N"},
+        {Command::Restart, "Redeal1", "&Restart", "Ctrl+R"},
+        {Command::Preferences, "Preferences1", "&Preferences...", "Ctrl+P"},
+        {Command::Rules, "About1", "Rul&es...", "F1"},
+        {Command::Statistics, "Statistics1", "&Statistics...", "Ctrl+S"},
     };
 }

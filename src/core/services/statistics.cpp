@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "services/day_number.h"
 #include "services/value_codec.h"
 
 namespace {
@@ -81,3 +82,29 @@ int GamesLost(int attempted, int won) {
     const std::int64_t lost = static_cast<std::int64_t>(attempted) - won;
     return Clamped(lost) == lost ? static_cast<int>(lost) : 0;
 }
+
+StatisticsSummary ReadStatistics(TProfile& profile) {
+    StatisticsSummary summary;
+    summary.attemptedText = profile.ReadText(kGamesAttemptedKey);
+    summary.won = profile.ReadInteger(kGamesWonKey).value_or(0);
+    if (summary.attemptedText) summary.lost = GamesLost(IntegerFromText(*summary.attemptedText), summary.won);
+    summary.averageScoreText = profile.ReadText(kAvgScoreKey);
+    summary.longestStreak = profile.ReadInteger(kLongestStreakKey);
+    summary.longestStreakEndedDay = DayNumberFromText(profile.ReadText(kLongestStreakDateKey).value_or(std::string()));
+    summary.currentStreak = profile.ReadInteger(kCurrentStreakKey).value_or(0);
+    return summary;
+}
+
+namespace {
+
+void ClearKeys(TProfile& profile, std::initializer_list<std::string_view> keys) {
+    ProfileUpdate update(profile);
+    for (const std::string_view key : keys) profile.WriteNone(key);
+    update.Commit();
+}
+
+}  // namespace
+
+void ClearWinLoss(TProfile& profile) { ClearKeys(profile, {kGamesAttemptedKey, kGamesWonKey, kAvgScoreKey}); }
+
+void ClearStreaks(TProfile& profile) { ClearKeys(profile, {kLongestStreakKey, kCurrentStreakKey}); }

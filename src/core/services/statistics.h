@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "services/profile.h"
@@ -31,3 +33,21 @@ void UpdateStatistics(TProfile& profile, const GameRecord& game, double nowDayNu
 // can edit: a difference that does not fit an int reads as 0, as a stored count that
 // does not fit does.
 int GamesLost(int attempted, int won);
+
+// One game's statistics as a player reads them. The attempted count and the average
+// score are kept as the file has them; a longest streak whose date cannot be read has
+// no date.
+struct StatisticsSummary {
+    std::optional<std::string> attemptedText;
+    int won = 0;
+    int lost = 0;
+    std::optional<std::string> averageScoreText;
+    std::optional<int> longestStreak;
+    std::optional<double> longestStreakEndedDay;
+    int currentStreak = 0;
+};
+StatisticsSummary ReadStatistics(TProfile& profile);
+
+// The statistics dialog's two clear commands; each lands in one replacement of the file.
+void ClearWinLoss(TProfile& profile);
+void ClearStreaks(TProfile& profile);

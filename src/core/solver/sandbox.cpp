@@ -10,6 +10,14 @@ Sandbox::Sandbox(const GameEntry& entry, const GameLayout& layout, const std::fi
     if (position) game_->SetPosition(*position);
 }
 
+Sandbox::Sandbox(const GameEntry& entry, const GameLayout& layout, const std::filesystem::path& settingsFile,
+                 std::uint32_t dealSeed)
+    : game_(entry.make(layout, host_, settingsFile)) {
+    host_.nextDealSeed = dealSeed;
+    game_->Create();
+    game_->KeepOffTheRecord();
+}
+
 Sandbox::~Sandbox() { game_->Close(); }
 
 }  // namespace solver

@@ -16,6 +16,9 @@ class Sandbox {
 public:
     Sandbox(const GameEntry& entry, const GameLayout& layout, const std::filesystem::path& settingsFile,
             const TablePosition* position = nullptr);
+    // The same window with the deal of `dealSeed` on its table.
+    Sandbox(const GameEntry& entry, const GameLayout& layout, const std::filesystem::path& settingsFile,
+            std::uint32_t dealSeed);
     ~Sandbox();
     Sandbox(const Sandbox&) = delete;
     Sandbox& operator=(const Sandbox&) = delete;

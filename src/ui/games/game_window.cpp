@@ -19,8 +19,7 @@
 #include "games/hint_show.h"
 #include "games/solver_assistant.h"
 #include "services/profile.h"
-#include "solver/winnable_deals.h"
-#include "games/game_windows.h"
+#include "services/winnable_deals.h"
 #include "games/peek_window.h"
 #include "games/pile_widget.h"
 #include "games/shell_services.h"
@@ -30,10 +29,6 @@
 namespace {
 
 const char* const kMessageCaption = "Tablewise!";
-const char* const kHintItem = "Hint1";
-const char* const kHintCaption = "H&int";
-const char* const kWinnableDealsItem = "WinnableDeals1";
-const char* const kWinnableDealsCaption = "&Winnable Deals Only";
 const char* const kNoMovesLeft = "No moves left.";
 // In some games a proof is rare: past this wait, New Game deals as usual and says so.
 constexpr std::chrono::milliseconds kLongestWinnableDealWait{15'000};
@@ -64,8 +59,11 @@ Modifiers ModifiersOf(const QInputEvent& event) {
 
 }  // namespace
 
-GameWindow::GameWindow(const GameEntry& entry, _CardSize size)
-    : entry_(entry), layout_(*entry.LayoutFor(size)), longestWinnableDealWait_(kLongestWinnableDealWait) {
+GameWindow::GameWindow(const GameEntry& entry, _CardSize size, std::optional<std::uint32_t> firstDealSeed)
+    : entry_(entry),
+      layout_(*entry.LayoutFor(size)),
+      chosenDealSeed_(firstDealSeed),
+      longestWinnableDealWait_(kLongestWinnableDealWait) {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QString::fromStdString(size == CZ_SMALL ? entry.smallWindowClass : entry.largeWindowClass));
     setWindowTitle(QString::fromStdString(layout_.initialCaption.empty() ? entry.constants.gameName
@@ -88,7 +86,7 @@ GameWindow::GameWindow(const GameEntry& entry, _CardSize size)
     ColourTableLabel();
     game_->Create();
     SyncMenu();
-    if (winnableDealsOnly_) SetWinnableDealsOnly(true);
+    if (game_->WinnableDealsOnly()) FollowWinnableDealsOption();
     // The whole table shows at the first paint: its pictures are made together.
     CardImagery::RenderPicturesOf(CardsShown(*game_));
 }
@@ -156,9 +154,9 @@ PileWidget* GameWindow::WidgetFor(const TCardPileView& view) const {
     return nullptr;
 }
 
-QAction* GameWindow::Action(const std::string& itemName) const {
-    for (const auto& [name, action] : actions_)
-        if (name == itemName) return action;
+QAction* GameWindow::Action(Command command) const {
+    for (const auto& [owner, action] : actions_)
+        if (owner == command) return action;
     return nullptr;
 }
 
@@ -190,50 +188,30 @@ void GameWindow::BuildMenu() {
             action->setShortcutContext(Qt::WindowShortcut);
         }
         addAction(action);
-        const std::string name = item.Name;
-        connect(action, &QAction::triggered, this, [this, name] { RunGameCommand(name); });
-        actions_.emplace_back(item.Name, action);
+        const Command command = item.Cmd;
+        connect(action, &QAction::triggered, this, [this, command] { RunGameCommand(command); });
+        actions_.emplace_back(command, action);
     }
-    BuildSolverMenu();
-}
-
-void GameWindow::BuildSolverMenu() {
-    menu_->addSeparator();
-    QAction* hint = menu_->addAction(kHintCaption);
-    hint->setObjectName(kHintItem);
-    hint->setShortcut(QKeySequence(Qt::Key_H));
-    hint->setShortcutContext(Qt::WindowShortcut);
-    addAction(hint);
-    connect(hint, &QAction::triggered, this, &GameWindow::ShowHint);
-
-    winnableAction_ = menu_->addAction(kWinnableDealsCaption);
-    winnableAction_->setObjectName(kWinnableDealsItem);
-    winnableAction_->setCheckable(true);
-    winnableDealsOnly_ = winnable_deals::IsOn(Shell().settingsFile, entry_.constants.settingsSection);
-    winnableAction_->setChecked(winnableDealsOnly_);
-    connect(winnableAction_, &QAction::triggered, this, [this](bool on) {
-        SetWinnableDealsOnly(on);
-        winnable_deals::SetOn(Shell().settingsFile, entry_.constants.settingsSection, on);
-    });
 }
 
 // New Game with winnable deals only waits for a deal proven winnable; a changed option
 // makes the deal proven under the old ones, and any hint found, stale.
-void GameWindow::RunGameCommand(const std::string& name) {
+void GameWindow::RunGameCommand(Command command) {
     if (hintShow_) hintShow_->Stop();
-    if (name == "NewGame1" && winnableDealsOnly_ && !Assistant().WinnableDealReady()) {
+    if (command == Command::NewGame && game_->WinnableDealsOnly() && !Assistant().WinnableDealReady()) {
         WaitForWinnableDeal();
         return;
     }
-    RunCommandNow(name);
+    RunCommandNow(command);
 }
 
-void GameWindow::RunCommandNow(const std::string& name) {
-    const TMenuItem* item = game_->MenuItem(name);
-    const bool option = item && item->Checkable;
-    game_->RunCommand(name);
+void GameWindow::RunCommandNow(Command command) {
+    const TMenuItem* item = game_->MenuItem(command);
+    const bool gameOption = item && item->Checkable && command != Command::WinnableDealsOnly;
+    game_->RunCommand(command);
     SyncMenu();
-    if (option && assistant_) assistant_->OptionsChanged();
+    if (command == Command::WinnableDealsOnly) FollowWinnableDealsOption();
+    if (gameOption && assistant_) assistant_->OptionsChanged();
 }
 
 void GameWindow::WaitForWinnableDeal() {
@@ -249,7 +227,7 @@ void GameWindow::WaitForWinnableDeal() {
         winnableWait_->stop();
         unsetCursor();
         newGameWaiting_ = false;
-        RunGameCommand("NewGame1");
+        RunGameCommand(Command::NewGame);
     });
 }
 
@@ -258,7 +236,7 @@ void GameWindow::GiveUpWaitingForWinnableDeal() {
     if (!std::exchange(newGameWaiting_, false)) return;
     unsetCursor();
     Assistant().DropWinnableDealWish();
-    RunCommandNow("NewGame1");
+    RunCommandNow(Command::NewGame);
     Inform(kNoWinnableDealInTime);
 }
 
@@ -276,27 +254,25 @@ void GameWindow::ShowHint() {
 
 // Turned on, a deal proven winnable is made ready; an untouched table is dealt again
 // with it as soon as it is, so the game in front of the player is one of them.
-void GameWindow::SetWinnableDealsOnly(bool on) {
-    winnableDealsOnly_ = on;
-    if (winnableAction_) winnableAction_->setChecked(on);
-    if (!on) {
+void GameWindow::FollowWinnableDealsOption() {
+    if (!game_->WinnableDealsOnly()) {
         if (assistant_) assistant_->KeepWinnableDealReady(false);
         unsetCursor();
         if (winnableWait_) winnableWait_->stop();
         // A New Game still waiting for its proven deal is dealt now, as any deal.
-        if (std::exchange(newGameWaiting_, false)) RunGameCommand("NewGame1");
+        if (std::exchange(newGameWaiting_, false)) RunGameCommand(Command::NewGame);
         return;
     }
     Assistant().KeepWinnableDealReady(true);
     if (game_->State() == Lifecycle::Untouched && game_->StatisticsSection() == entry_.constants.settingsSection)
         Assistant().WhenWinnableDealReady([this] {
-            if (game_->State() == Lifecycle::Untouched) RunGameCommand("NewGame1");
+            if (game_->State() == Lifecycle::Untouched) RunGameCommand(Command::NewGame);
         });
 }
 
 void GameWindow::SyncMenu() {
-    for (const auto& [name, action] : actions_) {
-        const TMenuItem* item = game_->MenuItem(name);
+    for (const auto& [command, action] : actions_) {
+        const TMenuItem* item = game_->MenuItem(command);
         action->setEnabled(item->Enabled);
         action->setCheckable(item->Checkable);
         action->setChecked(item->Checked);
@@ -480,13 +456,19 @@ bool GameWindow::Confirm(const std::string& text) {
 // like the menu's: the game hears OK, and the deal follows once it is proven.
 int GameWindow::ShowWinWindow() {
     const int answer = Shell().showWinWindow(this);
-    if (answer != WIN_NEW_GAME || !winnableDealsOnly_ || Assistant().WinnableDealReady()) return answer;
-    QTimer::singleShot(0, this, [this] { RunGameCommand("NewGame1"); });
+    if (answer != WIN_NEW_GAME || !game_->WinnableDealsOnly() || Assistant().WinnableDealReady()) return answer;
+    QTimer::singleShot(0, this, [this] { RunGameCommand(Command::NewGame); });
     return WIN_OK;
 }
 
+// A deal chosen for this window goes first; else, with winnable deals only, a proven one.
 std::optional<std::uint32_t> GameWindow::NextDealSeed() {
-    const std::optional<std::uint32_t> seed = winnableDealsOnly_ && assistant_ ? assistant_->TakeWinnableDeal() : std::nullopt;
+    if (const std::optional<std::uint32_t> chosen = std::exchange(chosenDealSeed_, std::nullopt)) {
+        game_->SetStatisticsSection("");
+        return chosen;
+    }
+    const std::optional<std::uint32_t> seed =
+        game_->WinnableDealsOnly() && assistant_ ? assistant_->TakeWinnableDeal() : std::nullopt;
     game_->SetStatisticsSection(seed ? winnable_deals::StatisticsSection(entry_.constants.settingsSection) : "");
     return seed;
 }
@@ -558,12 +540,10 @@ void RefreshOpenGameWindows() {
         if (auto* game = qobject_cast<GameWindow*>(window)) game->RefreshPiles();
 }
 
-GameWindow* OpenGameWindow(const GameEntry& entry, _CardSize size) {
-    const std::string& windowClass = size == CZ_SMALL ? entry.smallWindowClass : entry.largeWindowClass;
+GameWindow* OpenGameWindow(const GameEntry& entry, _CardSize size, std::optional<std::uint32_t> firstDealSeed) {
     CardImagery::SetCardSize(size);
-    GameWindow* window = CreateGameWindow(windowClass);
-    if (window == nullptr) window = new GameWindow(entry, size);
-    WindowReference(windowClass) = window;
+    auto* window = new GameWindow(entry, size, firstDealSeed);  // deletes itself when closed
+    WindowReference(window->objectName().toStdString()) = window;
     window->show();
     return window;
 }

@@ -28,7 +28,9 @@ class QTimer;
 class GameWindow : public QWidget, public GameHost {
     Q_OBJECT
 public:
-    GameWindow(const GameEntry& entry, _CardSize size);
+    // The window of the game's row at this card size ("TKlondikeForm", "TsKlondikeForm");
+    // its first deal is the one of `firstDealSeed` when given.
+    GameWindow(const GameEntry& entry, _CardSize size, std::optional<std::uint32_t> firstDealSeed = std::nullopt);
     ~GameWindow() override;
 
     SolitaireGame& Game() const { return *game_; }
@@ -36,7 +38,7 @@ public:
     _CardSize CardSize() const { return layout_.cardSize; }
     PileWidget* WidgetFor(const TCardPileView& view) const;
     QMenu& PopupMenu() const { return *menu_; }
-    QAction* Action(const std::string& itemName) const;
+    QAction* Action(Command command) const;
 
     QColor TableColor() const;
     // The painted table under the piles when it is a gradient or a picture; else null.
@@ -69,10 +71,8 @@ public:
     void SetTableLabel(const std::string& text) override;
     std::optional<std::uint32_t> NextDealSeed() override;
 
-    // The commands beside the game's own: a hint, and deals proven winnable only.
-    void ShowHint();
-    bool WinnableDealsOnly() const { return winnableDealsOnly_; }
-    void SetWinnableDealsOnly(bool on);
+    // The solver's commands: a hint, and deals proven winnable only (the game's option).
+    void ShowHint() override;
     HintShow* HintShown() const { return hintShow_; }
     // How long New Game waits for a proven deal before it deals as usual; tests
     // shorten it.
@@ -93,9 +93,10 @@ protected:
 
 private:
     void BuildMenu();
-    void BuildSolverMenu();
-    void RunGameCommand(const std::string& name);
-    void RunCommandNow(const std::string& name);
+    void RunGameCommand(Command command);
+    void RunCommandNow(Command command);
+    // Keeps a proven deal ready while the game's option is on.
+    void FollowWinnableDealsOption();
     void WaitForWinnableDeal();
     void GiveUpWaitingForWinnableDeal();
     SolverAssistant& Assistant();
@@ -113,10 +114,12 @@ private:
     const GameEntry& entry_;
     const GameLayout& layout_;
     std::unique_ptr<SolitaireGame> game_;
+    // The seed of the next new deal when one was chosen for this window.
+    std::optional<std::uint32_t> chosenDealSeed_;
     std::vector<PileWidget*> piles_;
     DragLayer* dragLayer_ = nullptr;
     QMenu* menu_ = nullptr;
-    std::vector<std::pair<std::string, QAction*>> actions_;
+    std::vector<std::pair<Command, QAction*>> actions_;
     QPixmap tableBitmap_;
     QPointer<TFTPeekDlg> peek_;
     QLabel* tableLabel_ = nullptr;
@@ -128,8 +131,6 @@ private:
     // Made on first use: a window whose player never asks for the solver starts no thread.
     std::unique_ptr<SolverAssistant> assistant_;
     HintShow* hintShow_ = nullptr;
-    QAction* winnableAction_ = nullptr;
-    bool winnableDealsOnly_ = false;
     // The player's New Game waits for a deal proven winnable, but not without end.
     bool newGameWaiting_ = false;
     QTimer* winnableWait_ = nullptr;
@@ -145,4 +146,5 @@ void RefreshOpenGameWindows();
 // The window of each class that is open, cleared when it goes ("TKlondikeForm", ...).
 QPointer<GameWindow>& WindowReference(const std::string& windowClass);
 // Opens the game's window of that card size.
-GameWindow* OpenGameWindow(const GameEntry& entry, _CardSize size);
+GameWindow* OpenGameWindow(const GameEntry& entry, _CardSize size,
+                           std::optional<std::uint32_t> firstDealSeed = std::nullopt);

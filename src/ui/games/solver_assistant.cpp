@@ -2,7 +2,6 @@
 
 #include <random>
 
-#include "cards/shuffle.h"
 #include "games/registry.h"
 #include "solver/position_key.h"
 #include "solver/sandbox.h"
@@ -126,8 +125,7 @@ void SolverAssistant::SearchWinnableDeal() {
         std::mt19937 nextSeed(seeds);
         while (!cancel->load()) {
             const std::uint32_t seed = nextSeed();
-            shuffle::FixNextDealSeed(seed);
-            solver::Sandbox sandbox(entry_, layout_, settingsFile_);
+            solver::Sandbox sandbox(entry_, layout_, settingsFile_, seed);
             if (solver::Solve(sandbox.Game(), kDealLimits, cancel.get()).verdict != solver::Verdict::Winnable)
                 continue;
             QMetaObject::invokeMethod(

@@ -35,7 +35,7 @@ protected:
     const GameEntry& Entry() const { return *FindGame(GetParam()); }
 
     std::unique_ptr<SolitaireGame> Deal(std::uint32_t seed) {
-        shuffle::FixNextDealSeed(seed);
+        host.nextDealSeed = seed;
         auto game = Entry().make(*Entry().LayoutFor(CZ_LARGE), host, settings.File());
         game->Create();
         return game;

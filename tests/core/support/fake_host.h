@@ -1,6 +1,8 @@
 #pragma once
 
 #include <deque>
+#include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -27,6 +29,8 @@ public:
     void Play(Sound sound) override { sounds.push_back(sound); }
     bool DealAnimationOn() const override { return animation; }
     void SetCloseAllowed(bool allowed) override { closeAllowed = allowed; }
+    void ShowHint() override { ++hintsShown; }
+    std::optional<std::uint32_t> NextDealSeed() override { return std::exchange(nextDealSeed, std::nullopt); }
 
     int Count(Sound sound) const {
         int n = 0;
@@ -45,4 +49,7 @@ public:
     std::vector<Sound> sounds;
     bool animation = false;
     bool closeAllowed = false;
+    int hintsShown = 0;
+    // The seed of the next new deal, taken once.
+    std::optional<std::uint32_t> nextDealSeed;
 };

@@ -70,8 +70,8 @@ inline void MakeMoves(FreeCellGame& game, int count) {
 inline std::uint32_t SeedWithAnAceOnTop(const FreeCellRules& rules, const GameLayout& layout,
                                         const std::filesystem::path& settings) {
     for (std::uint32_t seed = 1;; ++seed) {
-        shuffle::FixNextDealSeed(seed);
         FakeHost host;
+        host.nextDealSeed = seed;
         FreeCellGame trial(rules, layout, host, settings);
         trial.Create();
         for (const TCardPileView* column : trial.Columns())
@@ -170,7 +170,7 @@ protected:
     static constexpr std::uint32_t kTableSeed = 1234;
 
     std::unique_ptr<FreeCellGame> Open() {
-        shuffle::FixNextDealSeed(kTableSeed);
+        host.nextDealSeed = kTableSeed;
         auto game = std::make_unique<FreeCellGame>(FreeCellGameRules(), FreeCellLargeLayout(), host, settings.File());
         game->Create();
         return game;

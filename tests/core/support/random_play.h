@@ -37,7 +37,7 @@ public:
     }
 
     bool UndoEnabled() {
-        const TMenuItem* undo = game_.MenuItem("Undo1");
+        const TMenuItem* undo = game_.MenuItem(Command::Undo);
         return undo && undo->Enabled;
     }
 
@@ -45,7 +45,7 @@ public:
     std::string UndoAll() {
         while (UndoEnabled()) {
             const int before = game_.MoveCount();
-            game_.RunCommand("Undo1");
+            game_.RunCommand(Command::Undo);
             if (std::string broken = invariants::SoundTable(game_); !broken.empty()) return "undo: " + broken;
             if (game_.MoveCount() > before) return "undo raised the move count";
         }
@@ -85,7 +85,7 @@ public:
         stuck_ = moves.empty() && !UndoEnabled();
         if (dice == 0 || moves.empty()) {
             if (!UndoEnabled()) return {};
-            game_.RunCommand("Undo1");
+            game_.RunCommand(Command::Undo);
             undo = true;
         } else if (dice == 1) {
             broken = TryUnlisted(moves);

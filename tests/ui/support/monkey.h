@@ -118,8 +118,7 @@ public:
 
 private:
     void Open(const GameEntry& entry, _CardSize size) {
-        shuffle::FixNextDealSeed(static_cast<std::uint32_t>(random_()));
-        window_ = OpenGameWindow(entry, size);
+        window_ = OpenGameWindow(entry, size, static_cast<std::uint32_t>(random_()));
         if (!QTest::qWaitForWindowExposed(window_.data())) {
             const QRect frame = window_->geometry();
             Check(entry, size,

@@ -36,8 +36,7 @@ protected:
     }
 
     GameWindow& Open(const std::string& game, _CardSize size, std::uint32_t seed = 20261211) {
-        shuffle::FixNextDealSeed(seed);
-        GameWindow* window = OpenGameWindow(*FindGame(game), size);
+        GameWindow* window = OpenGameWindow(*FindGame(game), size, seed);
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
         return *window;
     }

@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "cards/card_imagery.h"
-#include "cards/shuffle.h"
 #include "games/game_window.h"
 #include "games/registry.h"
 #include "games/shell_services.h"
@@ -113,8 +112,8 @@ QImage RenderOpeningTable(const GameEntry& game, qreal devicePixelRatio, QSizeF 
     const GameLayout* layout = game.LayoutFor(CZ_LARGE);
     if (!game.Playable() || layout == nullptr) return {};
     SilentHost host;
+    host.nextDealSeed = kPreviewDealSeed;
     const std::unique_ptr<SolitaireGame> table = game.make(*layout, host, Shell().settingsFile);
-    shuffle::FixNextDealSeed(kPreviewDealSeed);
     table->Create();
 
     // Only the part that shows cards or marks is painted, on a canvas of that size.

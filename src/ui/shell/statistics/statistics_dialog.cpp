@@ -24,7 +24,7 @@
 #include "services/statistics.h"
 #include "services/value_codec.h"
 #include "shell/statistics/statistics_charts.h"
-#include "solver/winnable_deals.h"
+#include "services/winnable_deals.h"
 
 namespace {
 
@@ -33,11 +33,6 @@ constexpr int kStatisticsHelpTopic = 503;
 
 // The game box lists the games in the launcher's order, with the dialog's own
 // spelling of their names.
-constexpr std::array<const char*, 12> kGameNames = {
-    "Beleaguered Castle", "Double Klondike", "Forty Thieves", "FreeCell", "Golf",
-    "Indian Patience",    "Klondike",        "Montana",       "Pyramid",  "Queen of Italy",
-    "Sea Towers",         "Spider"};
-
 const QColor kMaroon(128, 0, 0);
 const QColor kGreen(0, 128, 0);
 const QColor kPlaceholderGrey(128, 128, 128);
@@ -168,8 +163,9 @@ void TStatisticsDlg::BuildHeader() {
 
     gameSelectBox_ = new QComboBox(this);
     gameSelectBox_->setObjectName(QStringLiteral("GameSelectBox"));
-    for (const char* name : kGameNames) gameSelectBox_->addItem(QString::fromLatin1(name));
-    gameSelectBox_->setMaxVisibleItems(int(kGameNames.size()));
+    // The games by the names their captions give them, in the launcher's order.
+    for (const GameEntry& game : GameRegistry()) gameSelectBox_->addItem(QString::fromStdString(game.constants.gameName));
+    gameSelectBox_->setMaxVisibleItems(gameSelectBox_->count());
     gameSelectBox_->setGeometry(kGameBoxRect);
     connect(gameSelectBox_, &QComboBox::currentIndexChanged, this,
             &TStatisticsDlg::GameSelectBoxChange);
@@ -263,19 +259,20 @@ void TStatisticsDlg::FormShow() {
 }
 
 void TStatisticsDlg::GameSelectBoxChange(int index) {
-    if (index >= 0 && index < int(kGameNames.size())) SelectGame(index);
+    if (index >= 0 && index < int(GameRegistry().size())) SelectGame(index);
     ShowStatistics();
 }
 
 void TStatisticsDlg::ShowStatistics() {
     if (!gamesWonPanel_) BuildCharts();
     TProfile profile(section_, Shell().settingsFile);
-    ShowWinLoss(profile);
-    ShowStreaks(profile);
+    const StatisticsSummary summary = ReadStatistics(profile);
+    ShowWinLoss(summary);
+    ShowStreaks(summary);
 }
 
-void TStatisticsDlg::ShowWinLoss(TProfile& profile) {
-    const auto attempted = profile.ReadText(kGamesAttemptedKey);
+void TStatisticsDlg::ShowWinLoss(const StatisticsSummary& summary) {
+    const std::optional<std::string>& attempted = summary.attemptedText;
     if (!attempted) {
         gamesWonPanel_->hide();
         return;
@@ -283,21 +280,21 @@ void TStatisticsDlg::ShowWinLoss(TProfile& profile) {
     totalAttemptsField_->setText(QString::fromStdString(*attempted));
     // A count longer than the field shows from its start, sign included.
     totalAttemptsField_->setCursorPosition(0);
-    const int won = profile.ReadInteger(kGamesWonKey).value_or(0);
-    const int lost = GamesLost(IntegerFromText(*attempted), won);
+    const int won = summary.won;
+    const int lost = summary.lost;
     const ChartEntry wonSlice{QStringLiteral("Games Won"), won, kGreen};
     const ChartEntry lostSlice{QStringLiteral("Games Lost"), lost, kMaroon};
     if (gamesWonChart_)
         ShowPieSlices(*gamesWonChart_, lost == 0 ? std::vector{lostSlice, wonSlice} : std::vector{wonSlice, lostSlice});
     gamesWonPanel_->show();
 
-    const auto average = profile.ReadText(kAvgScoreKey);
+    const std::optional<std::string>& average = summary.averageScoreText;
     avgScoreField_->setText(average ? QString::fromStdString(*average) : kNotAvailable);
     avgScoreField_->setCursorPosition(0);
 }
 
-void TStatisticsDlg::ShowStreaks(TProfile& profile) {
-    const auto longest = profile.ReadInteger(kLongestStreakKey);
+void TStatisticsDlg::ShowStreaks(const StatisticsSummary& summary) {
+    const std::optional<int>& longest = summary.longestStreak;
     if (!longest) {
         streakPanel_->hide();
         return;
@@ -305,14 +302,13 @@ void TStatisticsDlg::ShowStreaks(TProfile& profile) {
     std::vector<ChartEntry> bars;
     // A date that cannot be read leaves the longest streak out rather than
     // showing it with a made-up date.
-    const auto ended =
-        DayNumberFromText(profile.ReadText(kLongestStreakDateKey).value_or(std::string()));
+    const std::optional<double>& ended = summary.longestStreakEndedDay;
     const std::string endedText = ended ? FormatShortDate(*ended) : std::string();
     if (!endedText.empty())
         bars.push_back(
             {QStringLiteral("Longest Streak, Ended ") + QString::fromStdString(endedText), *longest,
              kMaroon});
-    const int current = profile.ReadInteger(kCurrentStreakKey).value_or(0);
+    const int current = summary.currentStreak;
     if (current > 0) bars.push_back({QStringLiteral("Current Streak"), current, kGreen});
     if (streakChart_) ShowBars(*streakChart_, bars);
     streakPanel_->show();
@@ -320,17 +316,13 @@ void TStatisticsDlg::ShowStreaks(TProfile& profile) {
 
 void TStatisticsDlg::ClearWinLossClick() {
     TProfile profile(section_, Shell().settingsFile);
-    ProfileUpdate update(profile);
-    for (const auto key : {kGamesAttemptedKey, kGamesWonKey, kAvgScoreKey}) profile.WriteNone(key);
-    update.Commit();
+    ClearWinLoss(profile);
     ShowStatistics();
 }
 
 void TStatisticsDlg::ClearStreaksClick() {
     TProfile profile(section_, Shell().settingsFile);
-    ProfileUpdate update(profile);
-    for (const auto key : {kLongestStreakKey, kCurrentStreakKey}) profile.WriteNone(key);
-    update.Commit();
+    ClearStreaks(profile);
     ShowStatistics();
 }
 

@@ -10,7 +10,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
-class TProfile;
+struct StatisticsSummary;
 
 // The statistics of one game: a pie of games won and lost, the number of games
 // and the average losing score, and bars for the longest and the current winning
@@ -60,8 +60,8 @@ class TStatisticsDlg : public QDialog {
     void BuildButtonsAndMenu();
     void BuildCharts();
     void SelectGame(int index);
-    void ShowWinLoss(TProfile& profile);
-    void ShowStreaks(TProfile& profile);
+    void ShowWinLoss(const StatisticsSummary& summary);
+    void ShowStreaks(const StatisticsSummary& summary);
 
     std::string section_;
     // All owned by the dialog as its children.

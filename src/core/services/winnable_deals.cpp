@@ -1,4 +1,4 @@
-#include "solver/winnable_deals.h"
+#include "services/winnable_deals.h"
 
 #include "services/profile.h"
 
