@@ -138,7 +138,12 @@ TEST(CatalogueTest, PagesAndFilesNameAndCountOnlyTheRegistrysGames) {
     capitalised[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(capitalised[0])));
     EXPECT_NE(SourceFile("README.md").find("collection of " + count + " patience"), std::string::npos);
     EXPECT_NE(SourceFile("data/tablewise.desktop").find("Play " + count + " patience"), std::string::npos);
-    const std::string metainfo = SourceFile("data/io.github.tablewise.tablewise.metainfo.xml");
+    // The description wraps its lines anywhere: read it with its spaces run together.
+    std::string metainfo;
+    for (const char c : SourceFile("data/io.github.tablewise.tablewise.metainfo.xml")) {
+        const bool space = std::isspace(static_cast<unsigned char>(c)) != 0;
+        if (!space || (!metainfo.empty() && metainfo.back() != ' ')) metainfo += space ? ' ' : c;
+    }
     EXPECT_NE(metainfo.find(capitalised + " patience"), std::string::npos);
     for (const GameEntry& game : GameRegistry())
         EXPECT_NE(metainfo.find(game.constants.gameName), std::string::npos) << game.constants.gameName;
