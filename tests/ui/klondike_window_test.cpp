@@ -215,7 +215,7 @@ TEST_F(WindowTest, TheMenuKeyAndShiftF10OpenTheMenuAtTheFocusedPile) {
 namespace {
 
 // Reopened, a window comes back at exactly the place and size it was closed at; closed
-// maximised, it keeps its normal place and comes back maximised over it.
+// maximised, it keeps its normal place and comes back there, not maximised.
 TEST_F(WindowTest, AReopenedWindowComesBackAsItWasClosed) {
     GameWindow& first = Open("Klondike", CZ_LARGE);
     first.setGeometry(140, 90, 700, 560);
@@ -238,9 +238,7 @@ TEST_F(WindowTest, AReopenedWindowComesBackAsItWasClosed) {
     EXPECT_EQ(QRect(QPoint(saved->left, saved->top), QPoint(saved->right - 1, saved->bottom - 1)), closedFrame)
         << "the normal frame, not the maximised one";
     GameWindow& third = Open("Klondike", CZ_LARGE);
-    EXPECT_TRUE(third.isMaximized());
-    third.showNormal();
-    QTest::qWait(20);
+    EXPECT_FALSE(third.isMaximized());
     EXPECT_EQ(third.geometry(), closedAt);
     third.close();
 }

@@ -6,16 +6,21 @@
 #include <QGuiApplication>
 #include <QTest>
 
+#include <array>
 #include <functional>
 #include <string>
 
 #include "games/window_placement.h"
+#include "services/placement.h"
 #include "support/launcher_fixture.h"
 #include "support/window_fixture.h"
 
 namespace {
 
 constexpr int kWindowManagerPatienceMs = 10000;
+constexpr const char* kKlondikeSection = "Klondike";
+constexpr const char* kLauncherSection = "MainWindow";
+constexpr int kShowMaximized = 3;
 
 bool OnRealDisplay() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
 
@@ -37,6 +42,11 @@ std::string Describe(const QRect& rect) {
            std::to_string(rect.height());
 }
 
+// "NormPos": left, top, right and bottom.
+std::array<int, 4> NormalRectangle(const WindowPlacement& saved) {
+    return {saved.left, saved.top, saved.right, saved.bottom};
+}
+
 // The client area is what the player sees placed; Qt's own frame figure can lag the
 // window manager, so the test holds the window to its client rectangle.
 using PlacementUnderWindowManager = WindowTest;
@@ -56,16 +66,35 @@ TEST_F(PlacementUnderWindowManager, AGameWindowComesBackWhereAndAsLargeAsItWasCl
         EXPECT_TRUE(WaitFor([&] { return window->geometry() == client; }))
             << "opening " << opening << ": " << Describe(window->geometry());
     }
+    window->close();
+}
 
-    // Closed maximised: back maximised, and restoring it finds the normal place.
-    window->showMaximized();
-    ASSERT_TRUE(WaitFor([&] { return window->isMaximized(); }));
+// A maximised window is saved as maximised over its normal place, and the next opening
+// puts it in that normal place as the player knew it, not maximised.
+TEST_F(PlacementUnderWindowManager, AGameWindowClosedMaximisedComesBackNormalWhereItWasBeforeTheMaximise) {
+    if (!OnRealDisplay()) GTEST_SKIP() << "needs a display with a window manager";
+    GameWindow* window = &Open("Klondike", CZ_LARGE);
+    ASSERT_TRUE(WaitFor([&] { return placement::Framed(*window); })) << "no window manager framed the window";
+    const QRect client(150, 120, 700, 560);
+    window->setGeometry(client);
+    ASSERT_TRUE(WaitFor([&] { return window->geometry() == client; }));
     ASSERT_TRUE(window->close());
-    QTest::qWait(50);
+    const auto closedNormal = LoadPlacement(Shell().settingsFile, kKlondikeSection);
+    ASSERT_TRUE(closedNormal.has_value());
+
     window = &Open("Klondike", CZ_LARGE);
-    EXPECT_TRUE(WaitFor([&] { return window->isMaximized(); }));
-    window->showNormal();
-    EXPECT_TRUE(WaitFor([&] { return window->geometry() == client; })) << "restored: " << Describe(window->geometry());
+    ASSERT_TRUE(WaitFor([&] { return window->geometry() == client; }));
+    window->showMaximized();
+    ASSERT_TRUE(WaitFor([&] { return window->isMaximized() && window->geometry() != client; }));
+    ASSERT_TRUE(window->close());
+    const auto closedMaximised = LoadPlacement(Shell().settingsFile, kKlondikeSection);
+    ASSERT_TRUE(closedMaximised.has_value());
+    EXPECT_EQ(closedMaximised->showCmd, kShowMaximized);
+    EXPECT_EQ(NormalRectangle(*closedMaximised), NormalRectangle(*closedNormal));
+
+    window = &Open("Klondike", CZ_LARGE);
+    EXPECT_TRUE(WaitFor([&] { return !window->isMaximized() && window->geometry() == client; }))
+        << (window->isMaximized() ? "maximised: " : "normal: ") << Describe(window->geometry());
     window->close();
 }
 
@@ -87,6 +116,28 @@ TEST_F(LauncherUnderWindowManager, TheLauncherComesBackWhereItWasClosed) {
         EXPECT_TRUE(WaitFor([&] { return launcher->geometry() == client; }))
             << "start " << start << ": " << Describe(launcher->geometry());
     }
+}
+
+// The player cannot maximise the launcher, but a settings file can say it was: it
+// starts in its normal place all the same.
+TEST_F(LauncherUnderWindowManager, ALauncherSavedMaximisedStartsInItsNormalPlace) {
+    if (!OnRealDisplay()) GTEST_SKIP() << "needs a display with a window manager";
+    TSolitaireForm* launcher = &Start();
+    launcher->show();
+    ASSERT_TRUE(WaitFor([&] { return placement::Framed(*launcher); })) << "no window manager framed the launcher";
+    const QRect client(QPoint(220, 190), launcher->size());
+    launcher->setGeometry(client);
+    ASSERT_TRUE(WaitFor([&] { return launcher->geometry() == client; }));
+    ASSERT_TRUE(launcher->close());
+    auto saved = LoadPlacement(Shell().settingsFile, kLauncherSection);
+    ASSERT_TRUE(saved.has_value());
+    saved->showCmd = kShowMaximized;
+    ASSERT_TRUE(SavePlacement(Shell().settingsFile, kLauncherSection, *saved));
+
+    launcher = &StartAgain();
+    launcher->show();
+    EXPECT_TRUE(WaitFor([&] { return !launcher->isMaximized() && launcher->geometry() == client; }))
+        << (launcher->isMaximized() ? "maximised: " : "normal: ") << Describe(launcher->geometry());
 }
 
 }  // namespace

@@ -7,13 +7,17 @@
 #include <QScreen>
 
 #include "cards/card_imagery.h"
+#include "platform/fitting_font.h"
 
 namespace {
 
 constexpr QSize kClientSize(114, 188);
-constexpr QRect kLabelRect(14, 8, 100, 14);
+// The label reaches the client's right edge and the picture's top: all the room there is.
+constexpr QRect kLabelRect(14, 8, 100, 16);
 constexpr QRect kImageRect(16, 24, 80, 125);
 constexpr QRect kOkRect(23, 156, 66, 25);
+// The program's small dialogs are lettered in Arial at 12 pixels.
+constexpr int kTextPixels = 12;
 
 // The twelve pixels that round a card's corners, three at each corner, in the card's
 // logical pixels whatever the screen's pixel ratio.
@@ -35,9 +39,13 @@ TFTPeekDlg::TFTPeekDlg(QWidget* game) : QDialog(game, Qt::Dialog | Qt::WindowSta
     setWindowTitle("Peek");
     setModal(false);
     setFixedSize(kClientSize);
+    QFont arial(QStringLiteral("Arial"));
+    arial.setPixelSize(kTextPixels);
+    setFont(arial);
     auto* label = new QLabel("Next card in stock", this);
     label->setObjectName("Label1");
     label->setGeometry(kLabelRect);
+    FitLabelFont(*label);
     image_ = new QLabel(this);
     image_->setObjectName("Image1");
     image_->setGeometry(kImageRect);

@@ -49,8 +49,9 @@ QMargins ExpectedFrame(const QWidget& window) {
 
 }  // namespace
 
-// The saved rectangle is the normal frame rectangle: the client area goes inside it,
-// and a window closed maximised comes back maximised over that normal place.
+// The saved rectangle is the normal frame rectangle: the client area goes inside it.
+// A window closed maximised comes back there too, as it stood before the maximise:
+// the show state is saved but not restored.
 std::optional<QRect> Restore(QWidget& window, const std::filesystem::path& file, const std::string& section,
                              bool keepHeight) {
     const auto saved = LoadPlacement(file, section);
@@ -58,7 +59,6 @@ std::optional<QRect> Restore(QWidget& window, const std::filesystem::path& file,
     const QRect normalFrame(QPoint(saved->left, saved->top), QPoint(saved->right - 1, saved->bottom - 1));
     const bool framed = !FrameMargins(window).isNull();
     FitToFrame(window, normalFrame, keepHeight);
-    if (saved->showCmd == kShowMaximized) window.setWindowState(window.windowState() | Qt::WindowMaximized);
     if (framed) return std::nullopt;
     return normalFrame;
 }
@@ -106,13 +106,12 @@ bool Keeper::eventFilter(QObject*, QEvent* event) {
         if (!restored_) {
             restored_ = true;
             pendingFrame_ = Restore(window_, Shell().settingsFile, section_, keepHeight_);
-            waitForBorders_ = pendingFrame_ && window_.isMaximized();
         }
         break;
     // Not paints: they come with every drag, and the framing is announced anyway.
     case QEvent::Move:
     case QEvent::Resize:
-        if (pendingFrame_ || !normalFrame_) QTimer::singleShot(0, this, [this] { FrameKnown(false); });
+        if (pendingFrame_ || !normalFrame_) QTimer::singleShot(0, this, [this] { FrameKnown(); });
         break;
     default:
         break;
@@ -122,15 +121,13 @@ bool Keeper::eventFilter(QObject*, QEvent* event) {
 
 bool Keeper::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
     if (window_.windowHandle() != nullptr && x11::IsFrameExtentsChange(eventType, message, window_.winId()))
-        QTimer::singleShot(0, this, [this] { FrameKnown(true); });
+        QTimer::singleShot(0, this, [this] { FrameKnown(); });
     return false;
 }
 
 // Called once events have settled, so that the window's state is the window manager's.
-void Keeper::FrameKnown(bool bordersAnnounced) {
+void Keeper::FrameKnown() {
     if (!Framed(window_) || window_.windowState() != Qt::WindowNoState) return;
-    if (waitForBorders_ && !bordersAnnounced) return;
-    waitForBorders_ = false;
     normalFrame_ = FrameMargins(window_);
     if (!pendingFrame_) return;
     const QRect frame = *pendingFrame_;

@@ -14,7 +14,7 @@ class QWidget;
 namespace placement {
 
 // Puts the window back at its saved normal frame rectangle, the size only where it may
-// change, and maximises it when it was closed maximised. A window not framed yet by
+// change, not maximised even when it was closed maximised. A window not framed yet by
 // the window manager is fitted with the frame of another window of the program; its
 // own frame may differ (a resizable window has a grip), so the rectangle is returned
 // to be fitted again with FitToFrame once the window is Framed.
@@ -28,9 +28,7 @@ void Save(const QWidget& window, const std::filesystem::path& file, const std::s
 // Puts a window back where it was when it is first shown, in its placement section of
 // the settings file. The window manager frames a window after its showing, so a place
 // restored before the frame was known is fitted again, once, with the frame the window
-// really has, so that it neither grows nor creeps from one opening to the next. A
-// window reopened maximised is fitted when the window manager has given it back its
-// normal borders, which a maximised window does not have.
+// really has, so that it neither grows nor creeps from one opening to the next.
 class Keeper : public QObject, public QAbstractNativeEventFilter {
     Q_OBJECT
 public:
@@ -44,13 +42,12 @@ protected:
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
 private:
-    void FrameKnown(bool bordersAnnounced);
+    void FrameKnown();
 
     QWidget& window_;
     std::string section_;
     bool keepHeight_;
     bool restored_ = false;
-    bool waitForBorders_ = false;
     std::optional<QRect> pendingFrame_;
     std::optional<QMargins> normalFrame_;
 };

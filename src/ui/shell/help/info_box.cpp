@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "cards/card_imagery.h"
+#include "platform/fitting_font.h"
 #include "shell/art/shell_artwork.h"
 #include "shell/sound/sound_manager.h"
 #include "shell/widgets/url_label.h"
@@ -50,6 +51,7 @@ QLabel* Text(QWidget* parent, const char* name, const QRect& place, const QStrin
     label->setGeometry(place);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    FitLabelFont(*label);
     return label;
 }
 
@@ -129,6 +131,7 @@ void TInfoBox::BuildTexts() {
     QLabel* notice = Text(this, "Label4", kNoticePlace, QStringLiteral("Free software: play it, share it, enjoy it."));
     notice->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     notice->setFont(ArialFont(kNoticePixels, false));
+    FitLabelFont(*notice);
 }
 
 void TInfoBox::Timer1Timer() {
