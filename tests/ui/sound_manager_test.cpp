@@ -33,6 +33,10 @@ struct TClipFormat {
     int Millis;
 };
 
+// Names the case in the test's listing, where a raw dump of its bytes would change from
+// build to build.
+void PrintTo(const TClipFormat& format, std::ostream* out) { *out << format.Name; }
+
 const TClipFormat ClipFormats[] = {
     {"SHUFFLE", 1, 22050, 780}, {"DEAL", 1, 22050, 210},     {"OPEN", 2, 22050, 2170},
     {"JESTER", 1, 22050, 4930}, {"STOCK", 1, 22050, 230},    {"UNDO", 1, 11025, 90},

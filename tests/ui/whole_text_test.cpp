@@ -11,7 +11,7 @@
 #include <string>
 
 #include "cards/card_imagery.h"
-#include "cards/shuffle.h"
+#include "games/forty_thieves.h"
 #include "shell/celebration/win_form.h"
 #include "shell/help/help_viewer.h"
 #include "shell/help/info_box.h"
@@ -154,8 +154,7 @@ TEST_F(WholeTextTest, EveryGameWindowAndItsDialogsAtBothCardSizes) {
             const std::string name =
                 entry.listText + (size == CZ_SMALL ? " (small cards)" : " (large cards)");
             SCOPED_TRACE(name);
-            shuffle::FixNextDealSeed(kSeed);
-            GameWindow* window = OpenGameWindow(entry, size);
+            GameWindow* window = OpenGameWindow(entry, size, kSeed);
             ASSERT_NE(window, nullptr);
             ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
             ExpectWholeTexts(*window, name);
@@ -173,7 +172,9 @@ TEST_F(WholeTextTest, EveryGameWindowAndItsDialogsAtBothCardSizes) {
                 name, [&] { window->ShowStatistics(); },
                 [](TStatisticsDlg& statistics) { statistics.OKBtn()->click(); });
 
-            if (QAction* peek = window->Action("Peek1")) {
+            // Only the Forty Thieves family has a peek, and not every game of it.
+            const bool fortyThieves = dynamic_cast<FortyThievesGame*>(&window->Game()) != nullptr;
+            if (QAction* peek = fortyThieves ? window->Action(FortyThievesGame::kPeek) : nullptr) {
                 peek->setEnabled(true);
                 peek->trigger();
                 ASSERT_NE(window->PeekWindow(), nullptr);
