@@ -3,12 +3,14 @@
 // the host chooses, and the options a game owns.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <set>
 
 #include "services/profile.h"
 #include "services/winnable_deals.h"
 #include "solver/play_move.h"
 #include "support/every_game.h"
+#include "support/soak.h"
 #include "support/table_play.h"
 
 namespace {
@@ -131,6 +133,135 @@ TEST_P(ProtocolTest, WinnableDealsOnlyIsTheGamesOptionAndHintGoesToTheHost) {
 
     game->RunCommand(Command::Hint);
     EXPECT_EQ(host.hintsShown, 1);
+}
+
+// Every deal has a number: Restart keeps it, New Game draws another, and a number the
+// player selects deals the same cards as that deal always has, counted with the
+// game's usual statistics. A bad number is refused and the game stays.
+TEST_P(ProtocolTest, SelectDealDealsTheNumberedDealAndRefusesABadNumber) {
+    const TablePosition numbered = Deal(kDealSeed + 5)->Position();
+    auto game = Deal(kDealSeed);
+    EXPECT_EQ(game->DealSeed(), kDealSeed);
+    EXPECT_NE(game->MenuItem(Command::SelectDeal)->Caption.find("this is deal 4711"), std::string::npos);
+
+    host.dealNumberAnswers = {"", "forty", "4294967296"};
+    for (int refused = 0; refused < 3; ++refused) game->RunCommand(Command::SelectDeal);
+    EXPECT_EQ(game->DealSeed(), kDealSeed);
+    EXPECT_EQ(host.informed.size(), 3u) << "each refusal says why";
+    EXPECT_EQ(host.dealNumbersOffered, (std::vector<std::uint32_t>{kDealSeed, kDealSeed, kDealSeed}));
+
+    game->SetStatisticsSection("Somewhere Else");
+    host.nextDealSeed = kDealSeed + 9;  // a selected deal asks the host for none
+    host.dealNumberAnswers = {" " + std::to_string(kDealSeed + 5) + " "};
+    game->RunCommand(Command::SelectDeal);
+    EXPECT_EQ(game->DealSeed(), kDealSeed + 5);
+    EXPECT_EQ(game->Position().views, numbered.views);
+    EXPECT_EQ(game->StatisticsSection(), Entry().constants.settingsSection);
+    EXPECT_EQ(host.nextDealSeed, kDealSeed + 9);
+
+    game->RunCommand(Command::Restart);
+    EXPECT_EQ(game->DealSeed(), kDealSeed + 5);
+    game->RunCommand(Command::NewGame);
+    EXPECT_EQ(game->DealSeed(), kDealSeed + 9);
+    EXPECT_NE(game->MenuItem(Command::SelectDeal)->Caption.find(std::to_string(kDealSeed + 9)), std::string::npos);
+}
+
+// Past the confirmation limit a selected deal asks as New Game does; no, and the game
+// in progress stays as it was.
+TEST_P(ProtocolTest, SelectDealAsksFirstWhenAGameIsInProgress) {
+    auto game = Deal(kDealSeed);
+    for (int tries = 0; tries < 200 && game->MoveCount() <= Entry().constants.confirmationLimit && !game->Won(); ++tries) {
+        const std::vector<GameMove> moves = game->LegalMoves();
+        if (moves.empty()) break;
+        solver::PlayMove(*game, moves.front());
+    }
+    if (game->MoveCount() <= Entry().constants.confirmationLimit || game->Won()) GTEST_SKIP() << "no game in progress";
+    const TablePosition before = game->Position();
+    host.confirmAnswers = {false};
+    host.dealNumberAnswers = {"12"};
+    game->RunCommand(Command::SelectDeal);
+    EXPECT_EQ(host.questions.size(), 1u);
+    EXPECT_EQ(game->Position(), before);
+    EXPECT_EQ(game->DealSeed(), kDealSeed);
+}
+
+// What a player sees of the table and its counts.
+struct Seen {
+    TablePosition position;
+    int score = 0;
+    int moves = 0;
+    std::string caption;
+    bool undoEnabled = false;
+    bool operator==(const Seen&) const = default;
+};
+
+Seen SeenOf(SolitaireGame& game, const FakeHost& host) {
+    return {game.Position(), game.Score(), game.MoveCount(), host.caption, game.MenuItem(Command::Undo)->Enabled};
+}
+
+// Random play with undos and redos: a redo gives back exactly the table, score, count,
+// caption and Undo state the undo took away, several in order; undoing everything and
+// redoing everything ends where play ended; any new move clears what can be redone.
+TEST_P(ProtocolTest, RedoGivesBackExactlyWhatEachUndoTookAway) {
+    std::mt19937 random(7);
+    for (int round = 0; round < SoakRounds(4); ++round) {
+        SCOPED_TRACE(::testing::Message() << "round " << round);
+        auto game = Deal(kDealSeed + static_cast<std::uint32_t>(round));
+        if (round % 2) game->ToggleAutoplay();
+        std::vector<Seen> undone;  // what each undo took away, latest last
+        for (int step = 0; step < 120 && !game->Won(); ++step) {
+            const int dice = static_cast<int>(random() % 10);
+            if (dice < 2 && game->History().RecordCount() > 0) {
+                undone.push_back(SeenOf(*game, host));
+                game->RunCommand(Command::Undo);
+                ASSERT_TRUE(game->CanRedo());
+                ASSERT_TRUE(game->MenuItem(Command::Redo)->Enabled);
+            } else if (dice < 4 && game->CanRedo()) {
+                game->RunCommand(Command::Redo);
+                ASSERT_EQ(SeenOf(*game, host), undone.back()) << "step " << step;
+                undone.pop_back();
+                EXPECT_EQ(game->CanRedo(), !undone.empty());
+            } else {
+                const std::vector<GameMove> moves = game->LegalMoves();
+                if (moves.empty()) break;
+                const int before = game->History().RecordCount();
+                solver::PlayMove(*game, moves[random() % moves.size()]);
+                if (game->History().RecordCount() != before || game->Won()) {
+                    EXPECT_FALSE(game->CanRedo()) << "a new move clears what can be redone";
+                    undone.clear();
+                }
+            }
+        }
+        if (game->Won()) continue;
+        while (game->CanRedo()) game->RunCommand(Command::Redo);
+        const Seen end = SeenOf(*game, host);
+        int undos = 0;
+        while (game->History().RecordCount() > 0 && undos < 1000) {
+            game->RunCommand(Command::Undo);
+            ++undos;
+        }
+        while (game->CanRedo()) game->RunCommand(Command::Redo);
+        EXPECT_EQ(SeenOf(*game, host), end) << "undo all, then redo all";
+    }
+}
+
+// New Game and Restart leave nothing to redo; Redo is grey then.
+TEST_P(ProtocolTest, NewGameAndRestartClearWhatCanBeRedone) {
+    for (const Command command : {Command::NewGame, Command::Restart}) {
+        auto game = Deal(kDealSeed);
+        for (int tries = 0; tries < 20 && game->History().RecordCount() == 0; ++tries) {
+            const std::vector<GameMove> moves = game->LegalMoves();
+            if (moves.empty()) break;
+            solver::PlayMove(*game, moves[static_cast<std::size_t>(tries) % moves.size()]);
+        }
+        if (game->History().RecordCount() == 0) GTEST_SKIP() << "no move to undo";
+        EXPECT_FALSE(game->MenuItem(Command::Redo)->Enabled);
+        game->RunCommand(Command::Undo);
+        ASSERT_TRUE(game->CanRedo());
+        game->RunCommand(command);
+        EXPECT_FALSE(game->CanRedo());
+        EXPECT_FALSE(game->MenuItem(Command::Redo)->Enabled);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Registry, ProtocolTest, ::testing::ValuesIn(PlayableGames()), TestName);

@@ -25,15 +25,17 @@ int Draw() {
     return static_cast<int>((state >> kDrawShift) & kDrawMask);
 }
 
-void SeedForNewDeal(std::optional<std::uint32_t> chosen) {
+std::uint32_t SeedForNewDeal(std::optional<std::uint32_t> chosen) {
     if (chosen) {
         Seed(*chosen);
-        return;
+        return *chosen;
     }
     const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count() ^
                        std::chrono::system_clock::now().time_since_epoch().count();
     const auto mixed = static_cast<std::uint64_t>(ticks) * 0x9E3779B97F4A7C15ull + (++dealCounter) * 0x632BE59BD9B4E019ull;
-    Seed(static_cast<std::uint32_t>(mixed ^ (mixed >> 32)));
+    const auto seed = static_cast<std::uint32_t>(mixed ^ (mixed >> 32));
+    Seed(seed);
+    return seed;
 }
 
 }  // namespace shuffle

@@ -13,6 +13,7 @@ int Draw();
 // Seeds once for a new deal: with the seed the game's host chose when there is one
 // (a proven deal, a preview, a test's deal), otherwise from the clock at sub-second
 // resolution mixed with a counter, so two deals in one second differ.
-void SeedForNewDeal(std::optional<std::uint32_t> chosen);
+// Answers the seed it used: the deal's number.
+std::uint32_t SeedForNewDeal(std::optional<std::uint32_t> chosen);
 
 }  // namespace shuffle

@@ -48,6 +48,12 @@ public:
     virtual void SetTableLabel(const std::string& text) { (void)text; }
     // Shows the next move of a win the solver finds, or says there is none.
     virtual void ShowHint() {}
+    // Asks for a deal's number, offering the current one (selected, to copy); nothing
+    // when the player cancels.
+    virtual std::optional<std::string> AskDealNumber(std::uint32_t current) {
+        (void)current;
+        return std::nullopt;
+    }
     // The seed of the next new deal, when the host has chosen it (a deal proven
     // winnable); asked once for every new deal, never for a replay.
     virtual std::optional<std::uint32_t> NextDealSeed() { return std::nullopt; }

@@ -72,8 +72,11 @@ using MenuTable = std::vector<TMenuItem>;
 
 // The items most menus end with, New Game to Statistics, with their shortcuts.
 void AppendCommonMenuItems(MenuTable& menu);
-// The items every game's menu ends with, after its own and a separator: the solver's.
-void AppendSolverMenuItems(MenuTable& menu);
+// The items every game's menu ends with, after its own and a separator: the solver's,
+// and choosing a deal by its number.
+void AppendAddedMenuItems(MenuTable& menu);
+// The caption of Select Deal, with the number of the deal on the table.
+std::string SelectDealCaption(std::uint32_t dealNumber);
 
 // The name of view n of a row: "TableauPileView3", or the plain name of a single view.
 std::string ViewName(const ViewRow& row, int number);

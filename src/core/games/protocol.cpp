@@ -18,11 +18,12 @@ SolitaireGame::SolitaireGame(GameConstants constants, const GameLayout& layout, 
       menu_(std::move(menu)),
       host_(host),
       settingsFile_(std::move(settingsFile)) {
-    AppendSolverMenuItems(menu_);
+    AppendAddedMenuItems(menu_);
     BuildViews();
     history_.MenuItem = MenuItem(Command::Undo);
     if (history_.MenuItem) history_.MenuItem->Enabled = false;
     history_.Beep = [this] { host_.Beep(); };
+    history_.Changed = [this] { HistoryChanged(); };
 }
 
 SolitaireGame::~SolitaireGame() = default;
@@ -115,6 +116,10 @@ void SolitaireGame::RunCommand(Command command) {
         return host_.ShowHint();
     case Command::WinnableDealsOnly:
         return ToggleWinnableDealsOnly();
+    case Command::SelectDeal:
+        return SelectDeal();
+    case Command::Redo:
+        return Redo();
     default:
         return GameCommand(command);
     }

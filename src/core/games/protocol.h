@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -96,8 +98,15 @@ public:
     // The popup menu's commands; an item that is missing or greyed does nothing.
     void RunCommand(Command command);
     void NewGame();
+    // Asks the player for a deal's number and deals it, asking first as New Game does;
+    // a bad number is refused with a message and the game stays as it is.
+    void SelectDeal();
     void Restart();
     void Undo();
+    // Plays again the latest move undone, exactly as it stood before the undo: its
+    // cards, counts, caption and sounds. Any new move or deal clears what can be redone.
+    void Redo();
+    bool CanRedo() const { return !redo_.empty(); }
     void ToggleAutoplay();
     void ToggleWinnableDealsOnly();
     // Asks before an unfinished game is abandoned; records it as lost when confirmed.
@@ -120,7 +129,11 @@ public:
     void SetPosition(const TablePosition& position);
     // From here on the game neither reads nor writes the settings file: a window the
     // player never sees (the solver's) records no games and changes no options.
-    void KeepOffTheRecord() { settingsFile_.clear(); }
+    // Nor does it keep what an Undo took back for a redo: a search undoes all the time.
+    void KeepOffTheRecord() {
+        settingsFile_.clear();
+        redoKept_ = false;
+    }
     // Where this deal's game is recorded: the game's own section, or one kept apart for
     // deals that were dealt as proven winnable.
     const std::string& StatisticsSection() const {
@@ -187,6 +200,8 @@ public:
     Lifecycle State() const { return lifecycle_; }
     bool AutoplayOn() const { return autoplay_; }
     const TCardPile& DealtDeck() const { return dealtDeck_; }
+    // The deal's number: the seed its shuffle started from. Restart keeps it.
+    std::uint32_t DealSeed() const { return dealSeed_; }
     const TCardUndo& History() const { return history_; }
     std::string Caption() const;
 
@@ -260,13 +275,45 @@ protected:
     // Counts this window's deals. An autoplay pass that sees it change was overtaken by
     // a New Game from the win window and must not play on into the fresh deal.
     int DealNumber() const { return dealNumber_; }
-    void Play(Sound sound) { host_.Play(sound); }
+    // Plays a sound and notes it for a redo of the move that made it.
+    void Play(Sound sound);
     TProfile Profile() const;
     TCardUndo& Undoes() { return history_; }
     GameHost& Host() { return host_; }
     bool Foundation(const TCardPileView& view) const { return view.Role == PileRole::Foundation; }
 
 private:
+    // What one Undo took back, kept to be redone: the table as it stood before it, by
+    // the same card objects, with the history that led there and the sounds it made.
+    struct RedoStep {
+        struct ViewState {
+            std::vector<CardRef> cards;
+            std::vector<bool> faces;
+            _PileBitmap state = FS_BLANK;
+            bool allowDrag = false;
+            bool visible = true;
+            float xOffset = 0;
+            float yOffset = 0;
+            bool showHint = false;
+            std::string hint;
+        };
+        std::vector<ViewState> views;
+        std::vector<int> playState;
+        std::vector<TCardPileView*> sources;
+        std::vector<TCardPileView*> targets;
+        std::vector<std::vector<CardRef>> records;
+        std::vector<bool> menuEnabled;
+        int moveCount = 0;
+        Lifecycle lifecycle = Lifecycle::InPlay;
+        // With the number of records the history held when each sounded.
+        std::vector<std::pair<int, Sound>> sounds;
+    };
+    RedoStep TakeRedoStep();
+    void LayOutRedoStep(const RedoStep& step);
+    void HistoryChanged();
+    void ForgetRedo();
+    void ShowRedoState();
+
     void AddDragMoves(TCardPileView& source, std::vector<GameMove>& moves);
     void EmptyPlayingPiles();
     void BuildViews();
@@ -288,5 +335,15 @@ private:
     int score_ = 0;
     bool autoplay_ = false;
     bool winnableDealsOnly_ = false;
+    std::uint32_t dealSeed_ = 0;
+    // The number the player selected, for the next new deal.
+    std::optional<std::uint32_t> selectedDeal_;
+    std::vector<RedoStep> redo_;
+    // Each sound of the deal with the number of records the history held when it
+    // sounded, so that a redo sounds as the move did.
+    std::vector<std::pair<int, Sound>> soundLog_;
+    // Undo and Redo change the history themselves; that is no new move.
+    bool steppingThroughHistory_ = false;
+    bool redoKept_ = true;
     Lifecycle lifecycle_ = Lifecycle::Untouched;
 };

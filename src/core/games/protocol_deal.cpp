@@ -1,11 +1,28 @@
 #include "games/protocol.h"
 
+#include <utility>
+
 #include "cards/shuffle.h"
+#include "games/command_line.h"
 #include "services/profile.h"
 #include "services/statistics.h"
 #include "services/day_number.h"
 
 void SolitaireGame::NewGame() { StartOver(false); }
+
+void SolitaireGame::SelectDeal() {
+    const std::optional<std::string> answer = host_.AskDealNumber(dealSeed_);
+    if (!answer) return;
+    const std::optional<std::uint32_t> number = ParseDealNumber(*answer);
+    if (!number) {
+        host_.Inform(DealNumberRefusal(*answer));
+        return;
+    }
+    selectedDeal_ = number;
+    StartOver(false);
+    // Kept only for the deal it was chosen for: a refused confirmation drops it.
+    selectedDeal_.reset();
+}
 
 void SolitaireGame::Restart() { StartOver(true); }
 
@@ -62,7 +79,10 @@ void SolitaireGame::EmptyPlayingPiles() {
 
 void SolitaireGame::BuildNewDeck(TCardPile& into, bool quiet) {
     for (int deck = 0; deck < constants_.decks; ++deck) into.AddDeck();
-    shuffle::SeedForNewDeal(host_.NextDealSeed());
+    // A selected deal counts with the game's usual statistics, like any other deal.
+    if (selectedDeal_) SetStatisticsSection("");
+    dealSeed_ = shuffle::SeedForNewDeal(selectedDeal_ ? std::exchange(selectedDeal_, std::nullopt) : host_.NextDealSeed());
+    if (TMenuItem* item = MenuItem(Command::SelectDeal)) item->Caption = SelectDealCaption(dealSeed_);
     into.Shuffle();
     dealtDeck_.Empty(false);
     into.CopyPileTo(dealtDeck_);

@@ -24,6 +24,7 @@ void SolitaireGame::RunAutoplayPass() {
 void SolitaireGame::Win() {
     lifecycle_ = Lifecycle::Won;
     if (history_.MenuItem) history_.MenuItem->Enabled = false;
+    ForgetRedo();
     OnWin();
     RecordGame();
     switch (host_.ShowWinWindow()) {
@@ -36,17 +37,6 @@ void SolitaireGame::Win() {
     default:
         break;
     }
-}
-
-void SolitaireGame::Undo() {
-    if (history_.IsEmpty()) return;
-    const bool soundFirst = UndoSoundsFirst();
-    if (soundFirst) Play(Sound::Undo);
-    const UndoOutcome outcome = UndoLatest();
-    moveCount_ -= outcome.movesTakenBack;
-    if (!soundFirst && outcome.withSound) Play(Sound::Undo);
-    AfterUndo();
-    UpdateScoreAndCaption();
 }
 
 void SolitaireGame::TakeBackOneRecord() {

@@ -10,6 +10,7 @@ void TCardUndo::RecordPile(TCardPileView* source, TCardPileView* target, const T
     Piles.push_back(std::move(record));
     SetMenuEnabled(true);
     CheckConsistency();
+    if (Changed) Changed();
 }
 
 void TCardUndo::RecordCard(TCardPileView* source, TCardPileView* target, CardRef card) {
@@ -67,6 +68,7 @@ void TCardUndo::Clear() {
     LastTarget = nullptr;
     LastCards = nullptr;
     SetMenuEnabled(false);
+    if (Changed) Changed();
 }
 
 void TCardUndo::CheckConsistency() {

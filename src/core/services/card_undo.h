@@ -39,6 +39,8 @@ public:
 
     // The warning beep sounded when the lists disagree in length.
     std::function<void()> Beep;
+    // Hears of every record made and of every clearing: a new move, a new deal.
+    std::function<void()> Changed;
 
 private:
     void CheckConsistency();

@@ -17,6 +17,8 @@ enum class Command : int {
     Statistics,
     Hint,
     WinnableDealsOnly,
+    SelectDeal,
+    Redo,
     GameOwn = 100,
 };
 

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -30,6 +31,8 @@ namespace {
 
 const char* const kMessageCaption = "Tablewise!";
 const char* const kNoMovesLeft = "No moves left.";
+const char* const kSelectDealCaption = "Select Deal";
+const char* const kSelectDealPrompt = "Deal number (0 to 4294967295):";
 // In some games a proof is rare: past this wait, New Game deals as usual and says so.
 constexpr std::chrono::milliseconds kLongestWinnableDealWait{15'000};
 const char* const kNoWinnableDealInTime =
@@ -183,8 +186,12 @@ void GameWindow::BuildMenu() {
         }
         QAction* action = menu_->addAction(QString::fromStdString(item.Caption));
         action->setObjectName(QString::fromStdString(item.Name));
-        if (!item.Shortcut.empty()) {
-            action->setShortcut(QKeySequence(QString::fromStdString(item.Shortcut)));
+        // A row may give several shortcuts, ";" between them; the menu shows the first.
+        QList<QKeySequence> shortcuts;
+        for (const QString& shortcut : QString::fromStdString(item.Shortcut).split(u';', Qt::SkipEmptyParts))
+            shortcuts.append(QKeySequence(shortcut));
+        if (!shortcuts.isEmpty()) {
+            action->setShortcuts(shortcuts);
             action->setShortcutContext(Qt::WindowShortcut);
         }
         addAction(action);
@@ -277,6 +284,7 @@ void GameWindow::SyncMenu() {
         action->setCheckable(item->Checkable);
         action->setChecked(item->Checked);
         action->setVisible(item->Visible);
+        action->setText(QString::fromStdString(item->Caption));
     }
 }
 
@@ -471,6 +479,17 @@ std::optional<std::uint32_t> GameWindow::NextDealSeed() {
         game_->WinnableDealsOnly() && assistant_ ? assistant_->TakeWinnableDeal() : std::nullopt;
     game_->SetStatisticsSection(seed ? winnable_deals::StatisticsSection(entry_.constants.settingsSection) : "");
     return seed;
+}
+
+// The current deal's number stands selected in the field, ready to copy.
+std::optional<std::string> GameWindow::AskDealNumber(std::uint32_t current) {
+    QInputDialog dialog(this);
+    dialog.setWindowTitle(QString::fromLatin1(kSelectDealCaption));
+    dialog.setLabelText(QString::fromLatin1(kSelectDealPrompt));
+    dialog.setTextValue(QString::number(current));
+    dialog.setInputMethodHints(Qt::ImhDigitsOnly);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.textValue().toStdString();
 }
 
 void GameWindow::ShowStatistics() { Shell().showStatistics(this); }

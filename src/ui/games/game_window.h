@@ -73,6 +73,7 @@ public:
 
     // The solver's commands: a hint, and deals proven winnable only (the game's option).
     void ShowHint() override;
+    std::optional<std::string> AskDealNumber(std::uint32_t current) override;
     HintShow* HintShown() const { return hintShow_; }
     // How long New Game waits for a proven deal before it deals as usual; tests
     // shorten it.

@@ -30,6 +30,14 @@ public:
     bool DealAnimationOn() const override { return animation; }
     void SetCloseAllowed(bool allowed) override { closeAllowed = allowed; }
     void ShowHint() override { ++hintsShown; }
+    void Inform(const std::string& text) override { informed.push_back(text); }
+    std::optional<std::string> AskDealNumber(std::uint32_t current) override {
+        dealNumbersOffered.push_back(current);
+        if (dealNumberAnswers.empty()) return std::nullopt;
+        std::string answer = dealNumberAnswers.front();
+        dealNumberAnswers.pop_front();
+        return answer;
+    }
     std::optional<std::uint32_t> NextDealSeed() override { return std::exchange(nextDealSeed, std::nullopt); }
 
     int Count(Sound sound) const {
@@ -50,6 +58,10 @@ public:
     bool animation = false;
     bool closeAllowed = false;
     int hintsShown = 0;
+    std::vector<std::string> informed;
+    // What the deal-number question answers, in turn; none left is a cancel.
+    std::deque<std::string> dealNumberAnswers;
+    std::vector<std::uint32_t> dealNumbersOffered;
     // The seed of the next new deal, taken once.
     std::optional<std::uint32_t> nextDealSeed;
 };

@@ -4,7 +4,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "cards/shuffle.h"
+#include <cstdint>
+
+#include "games/layout.h"
 #include "games/game_window.h"
 #include "games/pile_widget.h"
 #include "games/shell_services.h"
@@ -12,7 +14,12 @@
 
 // Every game's popup menu ends with the solver's commands, after its own items and a
 // separator: a hint and winnable deals only.
-inline const QStringList kSolverMenuLines{"-", "H&int|H", "&Winnable Deals Only|"};
+// The deal every window test opens on unless it names another.
+inline constexpr std::uint32_t kWindowTestSeed = 20261211;
+
+// The items every game's menu ends with, as the window of a test's usual deal shows them.
+inline const QStringList kSolverMenuLines{"-", "Re&do|Ctrl+Y", "H&int|H", "&Winnable Deals Only|",
+                                          QString::fromStdString(SelectDealCaption(kWindowTestSeed)) + "|"};
 
 // Empties every pile of the game, so that a test can lay out its own position.
 inline void EmptyTable(const SolitaireGame& game) {
@@ -35,7 +42,7 @@ protected:
         Shell() = saved_;
     }
 
-    GameWindow& Open(const std::string& game, _CardSize size, std::uint32_t seed = 20261211) {
+    GameWindow& Open(const std::string& game, _CardSize size, std::uint32_t seed = kWindowTestSeed) {
         GameWindow* window = OpenGameWindow(*FindGame(game), size, seed);
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
         return *window;

@@ -33,7 +33,16 @@ int CardSizePreference() {
 
 }  // namespace
 
-void TSolitaireForm::GameSelectListBoxClick() {
+void TSolitaireForm::GameSelectListBoxClick() { OpenListedGame(std::nullopt); }
+
+// The game named on the command line opens as if its entry had been clicked.
+void TSolitaireForm::OpenGame(const GameEntry& game, std::optional<std::uint32_t> firstDealSeed) {
+    const auto& games = GameRegistry();
+    gameSelectListBox_->setCurrentRow(static_cast<int>(&game - games.data()));
+    OpenListedGame(firstDealSeed);
+}
+
+void TSolitaireForm::OpenListedGame(std::optional<std::uint32_t> firstDealSeed) {
     const int index = gameSelectListBox_->currentRow();
     const auto& games = GameRegistry();
     if (index < 0 || index >= static_cast<int>(games.size())) return;
@@ -50,16 +59,17 @@ void TSolitaireForm::GameSelectListBoxClick() {
     const int cardSize = CardSizePreference();
     // The same game already open at this card size stays as it is.
     if (cardSize == kLargeCardsPreference && !OpenWindow(game.largeWindowClass)) {
-        OpenSelectedGame(game, CZ_LARGE);
+        OpenSelectedGame(game, CZ_LARGE, firstDealSeed);
     } else if (cardSize == kSmallCardsPreference && !OpenWindow(game.smallWindowClass)) {
-        OpenSelectedGame(game, CZ_SMALL);
+        OpenSelectedGame(game, CZ_SMALL, firstDealSeed);
     }
     LastListIndex = gameSelectListBox_->currentRow();
 }
 
 // A game that cannot open here is refused before anything happens to the game being
 // played: the running window stays as it is.
-void TSolitaireForm::OpenSelectedGame(const GameEntry& game, _CardSize size) {
+void TSolitaireForm::OpenSelectedGame(const GameEntry& game, _CardSize size,
+                                      std::optional<std::uint32_t> firstDealSeed) {
     const DisplayShortfall shortfall = CheckDesktop(game, size, ScreenUnder800, ScreenUnder1024);
     if (shortfall != DISPLAY_FITS || !game.Playable()) {
         startPanel_->hide();
@@ -77,7 +87,7 @@ void TSolitaireForm::OpenSelectedGame(const GameEntry& game, _CardSize size) {
     CardImagery::SetCardSize(size);
     ShowPreview(game);
     if (TPreferencesDlg* preferences = PreferencesDlg()) preferences->RefreshCustomBack();
-    OpenGameWindow(game, size);
+    OpenGameWindow(game, size, firstDealSeed);
 }
 
 void TSolitaireForm::CloseGameWindows() {

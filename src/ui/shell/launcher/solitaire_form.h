@@ -3,6 +3,7 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QWidget>
+#include <cstdint>
 #include <optional>
 
 #include <functional>
@@ -42,6 +43,8 @@ public:
     int LastListIndex = -1;
 
     void GameSelectListBoxClick();
+    // Chooses the game in the list and opens it as a click would, on the given deal.
+    void OpenGame(const GameEntry& game, std::optional<std::uint32_t> firstDealSeed);
     void Image1Click();
     void HelpButtonClick();
     void TrayIconDblClick();
@@ -82,7 +85,8 @@ protected:
 private:
     void BuildList();
     void BuildPictures();
-    void OpenSelectedGame(const GameEntry& game, _CardSize size);
+    void OpenListedGame(std::optional<std::uint32_t> firstDealSeed);
+    void OpenSelectedGame(const GameEntry& game, _CardSize size, std::optional<std::uint32_t> firstDealSeed);
     void ShowPreview(const GameEntry& game);
     void SavePlacement(bool destroying);
 

@@ -1,7 +1,11 @@
 #include "shell/launcher/tablewise_app.h"
 
 #include <QApplication>
+#include <cstdio>
+#include <string>
+#include <vector>
 
+#include "games/command_line.h"
 #include "games/shell_services.h"
 #include "platform/quiet_output.h"
 #include "services/atomic_file.h"
@@ -36,6 +40,24 @@ void NameTablewiseForTheDesktop() {
 }
 
 int RunTablewise(int argc, char** argv, const std::function<void(TSolitaireForm&)>& shown) {
+    // Help, the version and the list need no display: they are answered before Qt starts.
+    const CommandLine line = ParseCommandLine(std::vector<std::string>(argv, argv + argc));
+    switch (line.action) {
+    case CommandLine::Action::Help:
+        std::fputs(HelpText().c_str(), stdout);
+        return 0;
+    case CommandLine::Action::Version:
+        std::fputs(VersionText().c_str(), stdout);
+        return 0;
+    case CommandLine::Action::List:
+        std::fputs(GameListText().c_str(), stdout);
+        return 0;
+    case CommandLine::Action::Refuse:
+        std::fprintf(stderr, "%s\n", line.refusal.c_str());
+        return kCommandLineRefused;
+    case CommandLine::Action::Run:
+        break;
+    }
     InstallQuietMessages();
     KeepQtSettingsOut();
     // A run killed while saving its settings leaves a temporary file behind.
@@ -56,6 +78,7 @@ int RunTablewise(int argc, char** argv, const std::function<void(TSolitaireForm&
             [] { QApplication::setWindowIcon(QPixmap::fromImage(ShellPicture(QStringLiteral("APPICON")))); });
         session.launcher->show();
         if (shown) shown(*session.launcher);
+        if (line.game != nullptr) session.launcher->OpenGame(*line.game, line.deal);
         result = QApplication::exec();
         // Game windows closed on the way out are released before the session goes.
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
