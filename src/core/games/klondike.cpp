@@ -220,15 +220,6 @@ void KlondikeGame::CompleteDrag(TCardPileView& source, TCardPileView& destinatio
     AfterMoveStep();
 }
 
-void KlondikeGame::FlipExposedCard(TCardPileView& pile) {
-    const CardRef top = pile.Pile.Top();
-    if (!top || top->FaceUp) return;
-    top->FaceUp = true;
-    pile.Repaint();
-    // A record whose source is its own target marks a turned card for undo.
-    Undoes().RecordCard(&pile, &pile, top);
-}
-
 // --- send home ---
 
 void KlondikeGame::SendHome(TCardPileView& pile) {
@@ -289,7 +280,7 @@ bool KlondikeGame::TakeBackMove() {
     TCardPileView* source = history.LastSource;
     if (source == nullptr) return false;
     if (source == history.LastTarget) {
-        TakeBackTurnedCard();
+        TakeBackFlip();
         return TakeBackMove();
     }
     if (source == stock_) {
@@ -312,13 +303,6 @@ bool KlondikeGame::TakeBackMove() {
     const bool batch = source == waste_ && history.LastTarget == recycle_;
     TakeBackOneRecord();
     return !batch;
-}
-
-void KlondikeGame::TakeBackTurnedCard() {
-    TCardPileView* pile = Undoes().LastSource;
-    TakeBackOneRecord();
-    if (const CardRef top = pile->Pile.Top()) top->FaceUp = false;
-    pile->Repaint();
 }
 
 void KlondikeGame::OnWin() {

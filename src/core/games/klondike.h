@@ -71,10 +71,8 @@ private:
     void Recycle();
     void MoveWasteBatchToRecycle();
     void RefillWaste();
-    void FlipExposedCard(TCardPileView& pile);
     void UpdateStockState();
     bool TakeBackMove();
-    void TakeBackTurnedCard();
     void SetStockOffsets(float x, float y);
 
     TCardPileView* stock_;

@@ -266,6 +266,13 @@ protected:
     GameHost& Host() { return host_; }
     bool Foundation(const TCardPileView& view) const { return view.Role == PileRole::Foundation; }
 
+    // --- steps the games share (protocol_steps.cpp) ---
+    // A face-down card left on top of `pile` turns up, shown at once and recorded for
+    // Undo as a record whose source is its own target.
+    void FlipExposedCard(TCardPileView& pile);
+    // Takes back the latest record, a turned card: the card lies face down again.
+    void TakeBackFlip();
+
 private:
     void AddDragMoves(TCardPileView& source, std::vector<GameMove>& moves);
     void EmptyPlayingPiles();

@@ -184,15 +184,6 @@ void SpiderGame::CompleteDrag(TCardPileView& source, TCardPileView& destination,
     AfterMoveStep();
 }
 
-void SpiderGame::FlipExposedCard(TCardPileView& column) {
-    const CardRef top = column.Pile.Top();
-    if (!top || top->FaceUp) return;
-    top->FaceUp = true;
-    column.Repaint();
-    // A record whose source is its own target marks a turned card for undo.
-    Undoes().RecordCard(&column, &column, top);
-}
-
 // --- send home ---
 
 // Spider has no send home: a double-click does nothing, and a finished run goes to a
@@ -216,7 +207,7 @@ UndoOutcome SpiderGame::UndoLatest() {
         return {0, false};
     }
     if (history.LastSource != nullptr && history.LastSource == history.LastTarget)
-        TakeBackTurnedCard();
+        TakeBackFlip();
     TakeBackOneRecord();
     return {};
 }
@@ -230,13 +221,6 @@ void SpiderGame::TakeBackStockRow() {
         history.LastCards->Top()->FaceUp = false;
         TakeBackOneRecord();
     }
-}
-
-void SpiderGame::TakeBackTurnedCard() {
-    TCardPileView* column = Undoes().LastSource;
-    TakeBackOneRecord();
-    if (const CardRef top = column->Pile.Top()) top->FaceUp = false;
-    column->Repaint();
 }
 
 // --- score and caption ---

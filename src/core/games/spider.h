@@ -46,12 +46,10 @@ class SpiderGame : public SolitaireGame {
 
   private:
     bool AnyColumnEmpty() const;
-    void FlipExposedCard(TCardPileView& column);
     void UpdateStockHint();
     void ToggleSameSuit();
     void SettleSameSuitOption();
     void TakeBackStockRow();
-    void TakeBackTurnedCard();
 
     TCardPileView* stock_;
     std::vector<TCardPileView*> foundations_;
