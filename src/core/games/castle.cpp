@@ -120,15 +120,7 @@ TCardPileView* CastleGame::FoundationTaking(const TCard& card) const {
 void CastleGame::SendHome(TCardPileView& pile) {
     const CardRef card = pile.Pile.Top();
     if (!card) return;
-    if (TCardPileView* foundation = FoundationTaking(*card)) {
-        pile.Pile.RemoveCard(card);
-        foundation->Pile.AddCard(card);
-        foundation->Repaint();
-        pile.Repaint();
-        CountMove();
-        Play(Sound::Autoplay);
-        Undoes().RecordCard(&pile, foundation, card);
-    }
+    if (TCardPileView* foundation = FoundationTaking(*card)) SendTopCardHome(pile, *foundation);
     AfterMoveStep();
 }
 

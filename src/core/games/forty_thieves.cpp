@@ -242,15 +242,8 @@ void FortyThievesGame::ForgetBaseCards() {
 void FortyThievesGame::SendHome(TCardPileView& pile) {
     const CardRef card = pile.Pile.Top();
     if (!card) return;
-    if (TCardPileView* target = rules::FoundationFor(*card, foundations_)) {
-        pile.Pile.RemoveCard(card);
-        target->Pile.AddCard(card);
-        target->Repaint();
-        pile.Repaint();
-        Play(Sound::Autoplay);
-        CountMove();
-        Undoes().RecordCard(&pile, target, card);
-    }
+    if (TCardPileView* target = rules::FoundationFor(*card, foundations_))
+        SendTopCardHome(pile, *target);
     RefillEmptyColumns();
     UpdateBaseCards();
     AfterMoveStep();

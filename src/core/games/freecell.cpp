@@ -136,15 +136,7 @@ void FreeCellGame::SendHome(TCardPileView& pile) {
     TCardPileView* target = rules::FoundationFor(*card, foundations_);
     const bool home = target != nullptr;
     if (!home && !rules::IsAce(*card)) target = FirstEmptyFreeCell();
-    if (target != nullptr) {
-        pile.Pile.RemoveCard(card);
-        target->Pile.AddCard(card);
-        target->Repaint();
-        pile.Repaint();
-        if (home) Play(Sound::Autoplay);
-        CountMove();
-        Undoes().RecordCard(&pile, target, card);
-    }
+    if (target != nullptr) SendTopCardHome(pile, *target, home);
     AfterMoveStep();
 }
 

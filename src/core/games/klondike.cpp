@@ -227,13 +227,7 @@ void KlondikeGame::SendHome(TCardPileView& pile) {
     if (!card) return;
     TCardPileView* target = card->FaceUp ? rules::FoundationFor(*card, foundations_) : nullptr;
     if (target != nullptr) {
-        pile.Pile.RemoveCard(card);
-        target->Pile.AddCard(card);
-        target->Repaint();
-        pile.Repaint();
-        Undoes().RecordCard(&pile, target, card);
-        Play(Sound::Autoplay);
-        CountMove();
+        SendTopCardHome(pile, *target);
         if (&pile != waste_) FlipExposedCard(pile);
     }
     AfterMoveStep();

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -272,8 +273,18 @@ protected:
     void FlipExposedCard(TCardPileView& pile);
     // Takes back the latest record, a turned card: the card lies face down again.
     void TakeBackFlip();
+    // One card home: the top card of `from` onto `home`, `home` shown first and then
+    // `from`, recorded for Undo and counted; "AUTOPLAY" sounds last (unless `withSound`
+    // is false: FreeCell parks a card in a free cell silently), so that a sound that
+    // waits finds the move complete.
+    void SendTopCardHome(TCardPileView& from, TCardPileView& home, bool withSound = true);
 
 private:
+    // The top card of `from` laid on `to`; nothing shown, recorded or counted yet.
+    CardRef TransferTopCard(TCardPileView& from, TCardPileView& to);
+    // The end of every one-card step: the record, the count, then the sound if any.
+    void ConcludeCardMove(TCardPileView& from, TCardPileView& to, const CardRef& card,
+                          std::optional<Sound> sound);
     void AddDragMoves(TCardPileView& source, std::vector<GameMove>& moves);
     void EmptyPlayingPiles();
     void BuildViews();

@@ -18,3 +18,24 @@ void SolitaireGame::TakeBackFlip() {
     if (const CardRef top = pile->Pile.Top()) top->FaceUp = false;
     pile->Repaint();
 }
+
+CardRef SolitaireGame::TransferTopCard(TCardPileView& from, TCardPileView& to) {
+    const CardRef card = from.Pile.Top();
+    from.Pile.RemoveCard(card);
+    to.Pile.AddCard(card);
+    return card;
+}
+
+void SolitaireGame::ConcludeCardMove(TCardPileView& from, TCardPileView& to, const CardRef& card,
+                                     std::optional<Sound> sound) {
+    history_.RecordCard(&from, &to, card);
+    CountMove();
+    if (sound) Play(*sound);
+}
+
+void SolitaireGame::SendTopCardHome(TCardPileView& from, TCardPileView& home, bool withSound) {
+    const CardRef card = TransferTopCard(from, home);
+    home.Repaint();
+    from.Repaint();
+    ConcludeCardMove(from, home, card, withSound ? std::optional(Sound::Autoplay) : std::nullopt);
+}

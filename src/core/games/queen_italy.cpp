@@ -249,13 +249,7 @@ void QueenItalyGame::SendHome(TCardPileView& pile) {
     const CardRef card = pile.Pile.Top();
     if (!baseChosen_ || !card) return;
     if (TCardPileView* home = HomeFor(*card)) {
-        pile.Pile.RemoveCard(card);
-        home->Pile.AddCard(card);
-        home->Repaint();
-        pile.Repaint();
-        Play(Sound::Autoplay);
-        CountMove();
-        Undoes().RecordCard(&pile, home, card);
+        SendTopCardHome(pile, *home);
         if (&pile == waste_) FitWasteFan();
     }
     AfterMoveStep();
