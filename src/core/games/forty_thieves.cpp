@@ -63,15 +63,7 @@ void FortyThievesGame::Deal(bool replay, bool quiet) {
 // --- stock clicks ---
 
 void FortyThievesGame::StockClick() {
-    if (const CardRef card = stock_->Pile.Top()) {
-        stock_->Pile.RemoveCard(card);
-        card->FaceUp = true;
-        waste_->Pile.AddCard(card);
-        stock_->Repaint();
-        waste_->Repaint();
-        CountMove();
-        Play(Sound::Stock);
-        Undoes().RecordCard(stock_, waste_, card);
+    if (TurnStockCard(*stock_, *waste_)) {
         FollowStockWithPeek();
         UpdateBaseCards();
     }

@@ -44,7 +44,8 @@ void GolfGame::Deal(bool replay, bool quiet) {
     RefreshStockHint();
     FinishDeal();
     // The deal turns the first stock card itself, and that turn counts as a move.
-    TurnStockCard(!quiet);
+    TurnStockCard(*stock_, *waste_, !quiet);
+    RefreshStockHint();
     UpdateScoreAndCaption();
     SetOptionEnabled(true);
 }
@@ -54,24 +55,10 @@ void GolfGame::Deal(bool replay, bool quiet) {
 // A click on an empty stock turns nothing, yet play has begun all the same. The
 // option is settled before the after-move step: a win may deal anew from there.
 void GolfGame::StockClick() {
-    TurnStockCard(true);
+    TurnStockCard(*stock_, *waste_);
+    RefreshStockHint();
     SetOptionEnabled(false);
     AfterMoveStep();
-}
-
-void GolfGame::TurnStockCard(bool withSound) {
-    const CardRef card = stock_->Pile.Top();
-    if (card) {
-        stock_->Pile.RemoveCard(card);
-        card->FaceUp = true;
-        waste_->Pile.AddCard(card);
-        stock_->Repaint();
-        waste_->Repaint();
-        CountMove();
-        if (withSound) Play(Sound::Stock);
-        Undoes().RecordCard(stock_, waste_, card);
-    }
-    RefreshStockHint();
 }
 
 void GolfGame::RefreshStockHint() {
@@ -175,8 +162,9 @@ UndoOutcome GolfGame::UndoLatest() {
     TCardUndo& history = Undoes();
     history.Peek();
     if (history.LastSource == stock_)
-        for (const CardRef& card : history.LastCards->Cards) card->FaceUp = false;
-    TakeBackOneRecord();
+        TakeBackStockTurn();
+    else
+        TakeBackOneRecord();
     return {};
 }
 

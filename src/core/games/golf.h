@@ -45,7 +45,6 @@ protected:
     void GameCommand(Command command) override;
 
 private:
-    void TurnStockCard(bool withSound);
     void PressColumn(TCardPileView& column);
     bool PlaysOnWaste(const TCard& card) const;
     void RefreshStockHint();

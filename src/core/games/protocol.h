@@ -229,6 +229,9 @@ protected:
     // Most games sound "UNDO" once the cards are back; some before they move.
     virtual bool UndoSoundsFirst() const { return false; }
     virtual void AfterUndo() {}
+    // A shared step has laid a card on `pile` and is about to show it: a game whose fan
+    // follows the pile's size fits it here (Queen of Italy's waste).
+    virtual void FitBeforeShowing(TCardPileView& pile) { (void)pile; }
     virtual void OnWin() {}
     virtual bool AutoplayAfterWin() const { return false; }
     virtual void ReadOptions(TProfile& profile);
@@ -278,6 +281,12 @@ protected:
     // is false: FreeCell parks a card in a free cell silently), so that a sound that
     // waits finds the move complete.
     void SendTopCardHome(TCardPileView& from, TCardPileView& home, bool withSound = true);
+    // The stock's top card turned up onto `onto`: the stock shown, then `onto`, recorded
+    // and counted; "STOCK" sounds last unless `withSound` is false. False when the stock
+    // is empty: nothing turns and nothing counts.
+    bool TurnStockCard(TCardPileView& stock, TCardPileView& onto, bool withSound = true);
+    // Takes back the latest record, cards turned from the stock: they lie face down again.
+    void TakeBackStockTurn();
 
 private:
     // The top card of `from` laid on `to`; nothing shown, recorded or counted yet.

@@ -35,7 +35,25 @@ void SolitaireGame::ConcludeCardMove(TCardPileView& from, TCardPileView& to, con
 
 void SolitaireGame::SendTopCardHome(TCardPileView& from, TCardPileView& home, bool withSound) {
     const CardRef card = TransferTopCard(from, home);
+    FitBeforeShowing(home);
     home.Repaint();
     from.Repaint();
     ConcludeCardMove(from, home, card, withSound ? std::optional(Sound::Autoplay) : std::nullopt);
+}
+
+bool SolitaireGame::TurnStockCard(TCardPileView& stock, TCardPileView& onto, bool withSound) {
+    if (stock.Pile.IsEmpty()) return false;
+    const CardRef card = TransferTopCard(stock, onto);
+    card->FaceUp = true;
+    stock.Repaint();
+    FitBeforeShowing(onto);
+    onto.Repaint();
+    ConcludeCardMove(stock, onto, card, withSound ? std::optional(Sound::Stock) : std::nullopt);
+    return true;
+}
+
+void SolitaireGame::TakeBackStockTurn() {
+    history_.Peek();
+    for (const CardRef& card : history_.LastCards->Cards) card->FaceUp = false;
+    TakeBackOneRecord();
 }

@@ -337,7 +337,7 @@ UndoOutcome PyramidGame::UndoLatest() {
         return {};
     }
     if (history.LastSource == stock_) {
-        TakeBackTurnedCard();
+        TakeBackStockTurn();
         UndoOutcome outcome;
         if (LatestRecordIs(waste_, stock_)) {
             TakeBackNewPass();
@@ -364,11 +364,6 @@ void PyramidGame::TakeBackRemoval() {
     RestoreToTable(*source);
     UpdateAvailability();
     RepaintAround(*source);
-}
-
-void PyramidGame::TakeBackTurnedCard() {
-    for (const CardRef& card : Undoes().LastCards->Cards) card->FaceUp = false;
-    TakeBackOneRecord();
 }
 
 // The cards go back onto the waste face up, in the order they lay there.

@@ -76,7 +76,6 @@ class PyramidGame : public SolitaireGame {
     void ShowPass();
     bool LatestRecordIs(const TCardPileView* source, const TCardPileView* target);
     void TakeBackRemoval();
-    void TakeBackTurnedCard();
     void TakeBackNewPass();
 
     std::vector<TCardPileView*> pyramid_;

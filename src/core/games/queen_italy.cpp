@@ -107,18 +107,7 @@ void QueenItalyGame::StockClick() {
     if (!baseChosen_) return;
     if (stock_->Pile.IsEmpty() && !waste_->Pile.IsEmpty()) Redeal();
     const bool waitingForWaste = Redealt() && !waste_->Pile.IsEmpty();
-    if (const CardRef card = stock_->Pile.Top(); card && !waitingForWaste) {
-        stock_->Pile.RemoveCard(card);
-        card->FaceUp = true;
-        waste_->Pile.AddCard(card);
-        stock_->Repaint();
-        FitWasteFan();
-        waste_->Repaint();
-        CountMove();
-        Play(Sound::Stock);
-        Undoes().RecordCard(stock_, waste_, card);
-        UpdateStockHint();
-    }
+    if (!waitingForWaste && TurnStockCard(*stock_, *waste_)) UpdateStockHint();
     AfterMoveStep();
 }
 
@@ -158,6 +147,11 @@ void QueenItalyGame::FitWasteFan() {
     if (offset == waste_->XOffset) return;
     waste_->XOffset = offset;
     waste_->Repaint();
+}
+
+// A card turned onto the waste may need the fan closed up before the waste is shown.
+void QueenItalyGame::FitBeforeShowing(TCardPileView& pile) {
+    if (&pile == waste_) FitWasteFan();
 }
 
 void QueenItalyGame::Click(TCardPileView& view) {

@@ -44,6 +44,7 @@ protected:
     void MiddleButton(TCardPileView*) override { StockClick(); }
     UndoOutcome UndoLatest() override;
     void AfterUndo() override;
+    void FitBeforeShowing(TCardPileView& pile) override;
 
 private:
     void ChooseBase(TCardPileView& column);

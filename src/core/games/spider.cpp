@@ -218,8 +218,7 @@ void SpiderGame::TakeBackStockRow() {
     for (int k = 0; k < kStockRow; ++k) {
         history.Peek();
         if (history.LastSource != stock_) break;
-        history.LastCards->Top()->FaceUp = false;
-        TakeBackOneRecord();
+        TakeBackStockTurn();
     }
 }
 
