@@ -108,12 +108,7 @@ void GolfGame::PressColumn(TCardPileView& column) {
         column.DragPermitted = PickUpAllowed(column);
         return;
     }
-    column.Pile.RemoveCard(card);
-    waste_->Pile.AddCard(card);
-    Undoes().RecordCard(&column, waste_, card);
-    column.Repaint();
-    waste_->Repaint();
-    CountMove();
+    MoveTopCard(column, *waste_);
     AfterMoveStep();
 }
 

@@ -213,7 +213,7 @@ bool MontanaGame::SendToGap(TCardPileView& cell) {
     const CardRef card = cell.Pile.Top();
     TCardPileView* gap = card ? GapFor(*card) : nullptr;
     if (gap == nullptr) return false;
-    MoveCard(cell, *gap);
+    MoveTopCard(cell, *gap);
     AfterMoveStep();
     return true;
 }
@@ -223,18 +223,8 @@ bool MontanaGame::SendToGap(TCardPileView& cell) {
 void MontanaGame::FillGap(TCardPileView& gap) {
     const CardRef left = LeftNeighbourCard(gap);
     if (left && rules::IsKing(*left)) return;
-    if (TCardPileView* from = CardFor(gap)) MoveCard(*from, gap);
+    if (TCardPileView* from = CardFor(gap)) MoveTopCard(*from, gap);
     AfterMoveStep();
-}
-
-void MontanaGame::MoveCard(TCardPileView& from, TCardPileView& to) {
-    const CardRef card = from.Pile.Top();
-    from.Pile.RemoveCard(card);
-    to.Pile.AddCard(card);
-    from.Repaint();
-    to.Repaint();
-    Undoes().RecordCard(&from, &to, card);
-    CountMove();
 }
 
 // Every cell that plays when pressed: a card with a gap to go to, a gap with a card

@@ -54,7 +54,6 @@ class MontanaGame : public SolitaireGame {
     TCardPileView* CardFor(const TCardPileView& gap) const;
     bool SendToGap(TCardPileView& cell);
     void FillGap(TCardPileView& gap);
-    void MoveCard(TCardPileView& from, TCardPileView& to);
     // The cards in place at the start of the row: a Two and its suit upward.
     int RunLength(int row) const;
     void ShuffleRemaining();

@@ -271,6 +271,10 @@ protected:
     bool Foundation(const TCardPileView& view) const { return view.Role == PileRole::Foundation; }
 
     // --- steps the games share (protocol_steps.cpp) ---
+    // One card played from pile to pile: the top card of `from` onto `to`, `from` shown
+    // first and then `to`, recorded for Undo and counted (Montana's cards and gaps,
+    // Golf's column cards).
+    void MoveTopCard(TCardPileView& from, TCardPileView& to);
     // A face-down card left on top of `pile` turns up, shown at once and recorded for
     // Undo as a record whose source is its own target.
     void FlipExposedCard(TCardPileView& pile);

@@ -33,6 +33,14 @@ void SolitaireGame::ConcludeCardMove(TCardPileView& from, TCardPileView& to, con
     if (sound) Play(*sound);
 }
 
+void SolitaireGame::MoveTopCard(TCardPileView& from, TCardPileView& to) {
+    const CardRef card = TransferTopCard(from, to);
+    from.Repaint();
+    FitBeforeShowing(to);
+    to.Repaint();
+    ConcludeCardMove(from, to, card, std::nullopt);
+}
+
 void SolitaireGame::SendTopCardHome(TCardPileView& from, TCardPileView& home, bool withSound) {
     const CardRef card = TransferTopCard(from, home);
     FitBeforeShowing(home);
