@@ -24,7 +24,7 @@ protected:
     TCardPileView* DefaultDestination(TCardPileView& source, const TCardPile& moving) override;
     void CompleteDrag(TCardPileView& source, TCardPileView& destination, const TCardPile& moving) override;
     void SendHome(TCardPileView& pile) override;
-    void AutoplayPass() override;
+    bool AutoplaySendsHome(const TCard& top) const override;
     int ComputeScore() const override;
     void MiddleButton(TCardPileView* view) override;
 

@@ -29,7 +29,9 @@ FortyThievesGame::FortyThievesGame(const FortyThievesRules& rules, const GameLay
       foundations_(Group(PileRole::Foundation)),
       columns_(Group(PileRole::Tableau)),
       rules_(rules),
-      baseCards_(columns_.size()) {}
+      baseCards_(columns_.size()) {
+    AutoplayFrom({PileRole::Tableau, PileRole::Waste});
+}
 
 // --- deal ---
 
@@ -243,18 +245,9 @@ void FortyThievesGame::SendHome(TCardPileView& pile) {
 
 // --- autoplay candidates ---
 
-// The columns in order, then the waste; every send home runs a fresh pass of its own,
-// so sending goes on until nothing fits. A pass overtaken by a win and a New Game from
-// the win window stops: the rest of it belongs to the finished game.
-void FortyThievesGame::AutoplayPass() {
-    const int deal = DealNumber();
-    auto sendHomeIfItFits = [this, deal](TCardPileView& pile) {
-        const CardRef top = pile.Pile.Top();
-        if (DealNumber() == deal && !Won() && top && rules::FoundationFor(*top, foundations_))
-            SendHome(pile);
-    };
-    for (TCardPileView* column : columns_) sendHomeIfItFits(*column);
-    sendHomeIfItFits(*waste_);
+// The columns in order, then the waste. A won game sends nothing more home.
+bool FortyThievesGame::AutoplaySendsHome(const TCard& top) const {
+    return !Won() && rules::FoundationFor(top, foundations_) != nullptr;
 }
 
 // --- undo record kinds ---

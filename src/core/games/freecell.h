@@ -41,7 +41,7 @@ class FreeCellGame : public SolitaireGame {
     void CompleteDrag(TCardPileView& source, TCardPileView& destination,
                       const TCardPile& moving) override;
     void SendHome(TCardPileView& pile) override;
-    void AutoplayPass() override;
+    bool AutoplaySendsHome(const TCard& top) const override;
     bool AutoplayAfterWin() const override { return rules_.autoplayAfterWin; }
     int ComputeScore() const override;
     void MiddleButton(TCardPileView* view) override;

@@ -29,7 +29,9 @@ KlondikeGame::KlondikeGame(const KlondikeRules& rules, const GameLayout& layout,
       recycle_(Group(PileRole::Recycle).front()),
       foundations_(Group(PileRole::Foundation)),
       columns_(Group(PileRole::Tableau)),
-      rules_(rules) {}
+      rules_(rules) {
+    AutoplayFrom({PileRole::Tableau, PileRole::Waste});
+}
 
 KlondikeGame::KlondikeGame(const GameLayout& layout, GameHost& host, std::filesystem::path settingsFile)
     : KlondikeGame(KlondikeGameRules(), layout, host, std::move(settingsFile)) {}
@@ -236,16 +238,13 @@ void KlondikeGame::SendHome(TCardPileView& pile) {
 
 // --- autoplay candidates ---
 
+// The columns in order, then the waste; the stock shows what is left to turn after.
+bool KlondikeGame::AutoplaySendsHome(const TCard& top) const {
+    return rules::FoundationFor(top, foundations_) != nullptr;
+}
+
 void KlondikeGame::AutoplayPass() {
-    // A win in the middle of the pass may have dealt anew from the win window; the
-    // rest of this pass belongs to the finished game.
-    const int deal = DealNumber();
-    auto sendHomeIfItFits = [this, deal](TCardPileView& pile) {
-        const CardRef top = pile.Pile.Top();
-        if (DealNumber() == deal && top && rules::FoundationFor(*top, foundations_)) SendHome(pile);
-    };
-    for (TCardPileView* column : columns_) sendHomeIfItFits(*column);
-    sendHomeIfItFits(*waste_);
+    SolitaireGame::AutoplayPass();
     UpdateStockState();
 }
 

@@ -56,6 +56,7 @@ protected:
     void CompleteDrag(TCardPileView& source, TCardPileView& destination, const TCardPile& moving) override;
     void SendHome(TCardPileView& pile) override;
     void AutoplayPass() override;
+    bool AutoplaySendsHome(const TCard& top) const override;
     UndoOutcome UndoLatest() override;
     std::vector<GameMove> ClickMoves() override;
     void AfterUndo() override { UpdateStockState(); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -200,10 +201,17 @@ protected:
     virtual TCardPileView* DefaultDestination(TCardPileView& source, const TCardPile& moving) = 0;
     virtual void CompleteDrag(TCardPileView& source, TCardPileView& destination, const TCardPile& moving) = 0;
     virtual void SendHome(TCardPileView& pile) = 0;
-    virtual void AutoplayPass() = 0;
     virtual int ComputeScore() const = 0;
 
     // --- hooks with a common default ---
+    // Every top card of the autoplay candidates (AutoplayFrom) that goes home now is
+    // sent home (runs only while the switch is on).
+    virtual void AutoplayPass();
+    // Whether autoplay sends this top card of a candidate home now.
+    virtual bool AutoplaySendsHome(const TCard& top) const {
+        (void)top;
+        return false;
+    }
     // Which views run a drop test when the pointer passes over them.
     virtual bool HasDropTest(const TCardPileView& view) const;
     virtual DragRules DragBehaviour() const { return {}; }
@@ -247,6 +255,9 @@ protected:
                                                      TCardPileView& source, const TCardPile& moving);
     void AfterMoveStep();
     void RunAutoplayPass();
+    // The piles autoplay tries, set once: the piles of each role in turn, each role's in
+    // number order.
+    void AutoplayFrom(std::initializer_list<PileRole> roles);
     void UpdateScoreAndCaption();
     void CountMove();
     void TakeBackOneRecord();
@@ -311,6 +322,7 @@ private:
     std::filesystem::path settingsFile_;
     std::string statisticsSection_;
     std::vector<std::unique_ptr<TCardPileView>> views_;
+    std::vector<TCardPileView*> autoplayCandidates_;
     TCardPile dealtDeck_;
     TCardUndo history_;
     TCardPileView* dragSource_ = nullptr;

@@ -23,7 +23,9 @@ QueenItalyGame::QueenItalyGame(const GameLayout& layout, GameHost& host, std::fi
       terrace_(Group(PileRole::Reserve).front()),
       foundations_(Group(PileRole::Foundation)),
       columns_(Group(PileRole::Tableau)),
-      wasteXOffset_(waste_->XOffset) {}
+      wasteXOffset_(waste_->XOffset) {
+    AutoplayFrom({PileRole::Reserve, PileRole::Tableau, PileRole::Waste});
+}
 
 // --- deal ---
 
@@ -253,16 +255,7 @@ void QueenItalyGame::SendHome(TCardPileView& pile) {
 
 // The terrace first, then the columns, then the waste. A pass overtaken by a New Game
 // from the win window leaves the fresh deal alone.
-void QueenItalyGame::AutoplayPass() {
-    const int deal = DealNumber();
-    auto sendHomeIfItFits = [this, deal](TCardPileView& pile) {
-        const CardRef top = pile.Pile.Top();
-        if (DealNumber() == deal && top && HomeFor(*top)) SendHome(pile);
-    };
-    sendHomeIfItFits(*terrace_);
-    for (TCardPileView* column : columns_) sendHomeIfItFits(*column);
-    sendHomeIfItFits(*waste_);
-}
+bool QueenItalyGame::AutoplaySendsHome(const TCard& top) const { return HomeFor(top) != nullptr; }
 
 // --- undo record kinds ---
 
