@@ -101,12 +101,7 @@ TCardPileView* CastleGame::DefaultDestination(TCardPileView& source, const TCard
 
 // --- complete drag ---
 
-// A drag makes no sound, even onto a foundation.
-void CastleGame::CompleteDrag(TCardPileView& source, TCardPileView& destination, const TCardPile& moving) {
-    CountMove();
-    Undoes().RecordPile(&source, &destination, moving);
-    AfterMoveStep();
-}
+// The base's plain move: a drag makes no sound, even onto a foundation.
 
 // --- send home ---
 

@@ -22,7 +22,6 @@ protected:
     bool PickUpAllowed(TCardPileView& source) override;
     bool Accepts(TCardPileView& target, TCardPileView& source, const TCardPile& moving) override;
     TCardPileView* DefaultDestination(TCardPileView& source, const TCardPile& moving) override;
-    void CompleteDrag(TCardPileView& source, TCardPileView& destination, const TCardPile& moving) override;
     void SendHome(TCardPileView& pile) override;
     bool AutoplaySendsHome(const TCard& top) const override;
     int ComputeScore() const override;

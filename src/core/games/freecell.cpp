@@ -114,13 +114,7 @@ TCardPileView* FreeCellGame::DefaultDestination(TCardPileView& source, const TCa
 
 // --- complete drag ---
 
-// A drag makes no sound, even onto a foundation.
-void FreeCellGame::CompleteDrag(TCardPileView& source, TCardPileView& destination,
-                                const TCardPile& moving) {
-    CountMove();
-    Undoes().RecordPile(&source, &destination, moving);
-    AfterMoveStep();
-}
+// The base's plain move: a drag makes no sound, even onto a foundation.
 
 // --- send home ---
 

@@ -131,24 +131,12 @@ bool GolfGame::PlaysOnWaste(const TCard& card) const {
 
 // --- drop tests ---
 
-bool GolfGame::Accepts(TCardPileView&, TCardPileView&, const TCardPile&) { return false; }
-
-// --- default destination ---
-
-TCardPileView* GolfGame::DefaultDestination(TCardPileView&, const TCardPile&) { return nullptr; }
-
-// --- complete drag ---
-
-// No pile accepts a dragged card, so a drag never completes.
-void GolfGame::CompleteDrag(TCardPileView&, TCardPileView&, const TCardPile&) {}
+// No view runs a drop test (HasDropTest), and the base's would refuse anyway: there is
+// no default destination, and a drag never completes.
 
 // --- send home ---
 
-void GolfGame::SendHome(TCardPileView&) {}
-
-// --- autoplay candidates ---
-
-void GolfGame::AutoplayPass() {}
+// Golf sends nothing home and has no autoplay: the base's defaults.
 
 // --- undo record kinds ---
 

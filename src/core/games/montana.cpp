@@ -260,20 +260,11 @@ bool MontanaGame::Accepts(TCardPileView& target, TCardPileView&, const TCardPile
 
 // --- default destination ---
 
-// None: a card goes only to a gap it was carried over.
-TCardPileView* MontanaGame::DefaultDestination(TCardPileView&, const TCardPile&) {
-    return nullptr;
-}
+// None (the base's): a card goes only to a gap it was carried over.
 
 // --- complete drag ---
 
-// Moving cards makes no sound.
-void MontanaGame::CompleteDrag(TCardPileView& source, TCardPileView& destination,
-                               const TCardPile& moving) {
-    CountMove();
-    Undoes().RecordPile(&source, &destination, moving);
-    AfterMoveStep();
-}
+// The base's plain move: moving cards makes no sound.
 
 // --- send home ---
 

@@ -32,11 +32,7 @@ class MontanaGame : public SolitaireGame {
     void Deal(bool replay, bool quiet) override;
     bool PickUpAllowed(TCardPileView& source) override;
     bool Accepts(TCardPileView& target, TCardPileView& source, const TCardPile& moving) override;
-    TCardPileView* DefaultDestination(TCardPileView& source, const TCardPile& moving) override;
-    void CompleteDrag(TCardPileView& source, TCardPileView& destination,
-                      const TCardPile& moving) override;
     void SendHome(TCardPileView& pile) override;
-    void AutoplayPass() override {}
     int ComputeScore() const override;
     void OnViewMouseDown(TCardPileView& view, MouseButton button, Modifiers modifiers) override;
     std::vector<GameMove> ClickMoves() override;

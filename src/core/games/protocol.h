@@ -196,14 +196,19 @@ protected:
     // --- hooks every game fills in ---
     virtual void Deal(bool replay, bool quiet) = 0;
     virtual bool PickUpAllowed(TCardPileView& source) = 0;
-    // One drop test serves drag-over, default destination, send home and autoplay.
-    virtual bool Accepts(TCardPileView& target, TCardPileView& source, const TCardPile& moving) = 0;
-    virtual TCardPileView* DefaultDestination(TCardPileView& source, const TCardPile& moving) = 0;
-    virtual void CompleteDrag(TCardPileView& source, TCardPileView& destination, const TCardPile& moving) = 0;
-    virtual void SendHome(TCardPileView& pile) = 0;
     virtual int ComputeScore() const = 0;
 
     // --- hooks with a common default ---
+    // The defaults of the first four suit a game played by clicks (Golf): no pile takes
+    // a dragged card, so nothing completes a drag, and nothing goes home.
+    // One drop test serves drag-over, default destination, send home and autoplay.
+    virtual bool Accepts(TCardPileView& target, TCardPileView& source, const TCardPile& moving);
+    virtual TCardPileView* DefaultDestination(TCardPileView& source, const TCardPile& moving);
+    // The default: the dropped cards are a plain move, counted and recorded without a
+    // sound (even onto a foundation), then the after-move step.
+    virtual void CompleteDrag(TCardPileView& source, TCardPileView& destination,
+                              const TCardPile& moving);
+    virtual void SendHome(TCardPileView& pile) { (void)pile; }
     // Every top card of the autoplay candidates (AutoplayFrom) that goes home now is
     // sent home (runs only while the switch is on).
     virtual void AutoplayPass();

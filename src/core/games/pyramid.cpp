@@ -211,10 +211,7 @@ bool PyramidGame::Accepts(TCardPileView& target, TCardPileView&, const TCardPile
 
 // --- default destination ---
 
-// None: a card lands only on the pile under the pointer.
-TCardPileView* PyramidGame::DefaultDestination(TCardPileView&, const TCardPile&) {
-    return nullptr;
-}
+// None (the base's): a card lands only on the pile under the pointer.
 
 // A pyramid card's view is away while its card is dragged, so the cards it overlapped
 // show whole; it comes back, on top of its neighbours, when the card does.

@@ -45,11 +45,9 @@ class PyramidGame : public SolitaireGame {
     void Deal(bool replay, bool quiet) override;
     bool PickUpAllowed(TCardPileView& source) override;
     bool Accepts(TCardPileView& target, TCardPileView& source, const TCardPile& moving) override;
-    TCardPileView* DefaultDestination(TCardPileView& source, const TCardPile& moving) override;
     void CompleteDrag(TCardPileView& source, TCardPileView& destination,
                       const TCardPile& moving) override;
     void SendHome(TCardPileView& pile) override;
-    void AutoplayPass() override {}
     int ComputeScore() const override;
 
     bool HasDropTest(const TCardPileView& view) const override;

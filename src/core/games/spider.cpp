@@ -186,14 +186,12 @@ void SpiderGame::CompleteDrag(TCardPileView& source, TCardPileView& destination,
 
 // --- send home ---
 
-// Spider has no send home: a double-click does nothing, and a finished run goes to a
-// foundation by dragging, where the default destination takes it.
-void SpiderGame::SendHome(TCardPileView&) {}
+// Spider has no send home (the base's default): a double-click does nothing, and a
+// finished run goes to a foundation by dragging, where the default destination takes it.
 
 // --- autoplay candidates ---
 
 // No autoplay either.
-void SpiderGame::AutoplayPass() {}
 
 // --- undo record kinds ---
 
