@@ -268,34 +268,51 @@ UndoOutcome KlondikeGame::UndoLatest() {
 // what went back was a counted move: a draw that turned a card, a send home or a drag,
 // not a recycle's batch nor a click on an empty stock.
 bool KlondikeGame::TakeBackMove() {
-    TCardUndo& history = Undoes();
-    history.Peek();
-    TCardPileView* source = history.LastSource;
-    if (source == nullptr) return false;
-    if (source == history.LastTarget) {
+    const UndoRecord record = LatestRecord();
+    switch (KindOf(record)) {
+    case RecordKind::None:
+        return false;
+    case RecordKind::TurnedCard:
         TakeBackFlip();
         return TakeBackMove();
-    }
-    if (source == stock_) {
-        const bool turned = !history.LastCards->IsEmpty();
-        history.LastCards->Flip();
+    case RecordKind::Draw: {
+        const bool turned = !record.cards->IsEmpty();
+        record.cards->Flip();
         TakeBackOneRecord();
-        history.Peek();
         // A click on an empty stock over an empty waste recycles nothing and turns
         // nothing: its recycle goes back with it, and gives the redeal back.
-        if (!turned && history.LastSource == recycle_ && history.LastTarget == stock_) return TakeBackMove();
+        if (!turned && KindOf(LatestRecord()) == RecordKind::Recycle) return TakeBackMove();
         TakeBackOneRecord();  // the batch that slid under the draw
         return turned;
     }
-    if (source == recycle_) {
-        if (history.LastTarget != waste_) --redealCount_;
-        for (const CardRef& card : history.LastCards->Cards) card->FaceUp = true;
+    case RecordKind::Recycle:
+        --redealCount_;
+        [[fallthrough]];
+    case RecordKind::Refill:
+        for (const CardRef& card : record.cards->Cards) card->FaceUp = true;
         TakeBackOneRecord();
         return TakeBackMove();
+    case RecordKind::WasteBatch:
+        TakeBackOneRecord();
+        return false;
+    case RecordKind::Move:
+        TakeBackOneRecord();
+        return true;
     }
-    const bool batch = source == waste_ && history.LastTarget == recycle_;
-    TakeBackOneRecord();
-    return !batch;
+    return false;
+}
+
+// A stock click records a draw (stock to waste, empty when the stock was) after the
+// batch of the previous draw (waste to recycle), and a recycle (recycle to stock)
+// before both; a refill goes from the recycle pile to the waste.
+KlondikeGame::RecordKind KlondikeGame::KindOf(const UndoRecord& record) const {
+    if (record.source == nullptr) return RecordKind::None;
+    if (record.IsFlip()) return RecordKind::TurnedCard;
+    if (record.source == stock_) return RecordKind::Draw;
+    if (record.Is(recycle_, waste_)) return RecordKind::Refill;
+    if (record.source == recycle_) return RecordKind::Recycle;
+    if (record.Is(waste_, recycle_)) return RecordKind::WasteBatch;
+    return RecordKind::Move;
 }
 
 void KlondikeGame::OnWin() {

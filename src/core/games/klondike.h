@@ -73,6 +73,9 @@ private:
     void MoveWasteBatchToRecycle();
     void RefillWaste();
     void UpdateStockState();
+    // The kinds of record one Undo tells apart.
+    enum class RecordKind { None, TurnedCard, Draw, Recycle, Refill, WasteBatch, Move };
+    RecordKind KindOf(const UndoRecord& record) const;
     bool TakeBackMove();
     void SetStockOffsets(float x, float y);
 

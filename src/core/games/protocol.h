@@ -71,6 +71,20 @@ struct UndoOutcome {
     bool withSound = true;
 };
 
+// The latest record of the undo history, read and not taken back: a game tells from it
+// what kind of step it was.
+struct UndoRecord {
+    TCardPileView* source = nullptr;
+    TCardPileView* target = nullptr;
+    TCardPile* cards = nullptr;
+
+    bool Is(const TCardPileView* from, const TCardPileView* to) const {
+        return source == from && target == to;
+    }
+    // A card turned face up where it lies (see FlipExposedCard).
+    bool IsFlip() const { return source != nullptr && source == target; }
+};
+
 // How the pointer over the table moves a drag's destination.
 struct DragRules {
     // The last accepting pile passed over stays the destination; otherwise every
@@ -294,6 +308,8 @@ protected:
     // A face-down card left on top of `pile` turns up, shown at once and recorded for
     // Undo as a record whose source is its own target.
     void FlipExposedCard(TCardPileView& pile);
+    // The latest record, or an empty one when the history is empty.
+    UndoRecord LatestRecord();
     // Takes back the latest record, a turned card: the card lies face down again.
     void TakeBackFlip();
     // One card home: the top card of `from` onto `home`, `home` shown first and then

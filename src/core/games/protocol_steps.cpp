@@ -11,6 +11,11 @@ void SolitaireGame::FlipExposedCard(TCardPileView& pile) {
     history_.RecordCard(&pile, &pile, top);
 }
 
+UndoRecord SolitaireGame::LatestRecord() {
+    history_.Peek();
+    return {history_.LastSource, history_.LastTarget, history_.LastCards};
+}
+
 void SolitaireGame::TakeBackFlip() {
     history_.Peek();
     TCardPileView* pile = history_.LastSource;

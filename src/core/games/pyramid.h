@@ -72,7 +72,9 @@ class PyramidGame : public SolitaireGame {
     void DiscardPartner(TCardPileView& target);
     void UpdateStock();
     void ShowPass();
-    bool LatestRecordIs(const TCardPileView* source, const TCardPileView* target);
+    // The kinds of record one Undo tells apart.
+    enum class RecordKind { None, Removal, StockTurn, NewPass, PlayCardAside };
+    RecordKind KindOf(const UndoRecord& record) const;
     void TakeBackRemoval();
     void TakeBackNewPass();
 
