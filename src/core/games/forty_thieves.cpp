@@ -256,15 +256,14 @@ bool FortyThievesGame::AutoplaySendsHome(const TCard& top) const {
 // order and face down, and takes the move that emptied the column back with it. Any
 // other record is one move; a card back on the stock lies face down again.
 UndoOutcome FortyThievesGame::UndoLatest() {
-    TCardUndo& history = Undoes();
-    history.Peek();
-    if (history.LastSource != stock_ || history.LastTarget == waste_) {
+    const UndoRecord record = LatestRecord();
+    if (record.source != stock_ || record.target == waste_) {
         TakeBackOneRecord();
         if (const CardRef top = stock_->Pile.Top()) top->FaceUp = false;
         stock_->Repaint();
         return {};
     }
-    history.LastCards->Flip();
+    record.cards->Flip();
     TakeBackOneRecord();
     const int count = stock_->Pile.GetCardCount();
     for (int k = 1; k <= kRefillCards && k <= count; ++k)

@@ -142,9 +142,7 @@ bool GolfGame::PlaysOnWaste(const TCard& card) const {
 
 // A card turned from the stock goes back face down; a played card back to its column.
 UndoOutcome GolfGame::UndoLatest() {
-    TCardUndo& history = Undoes();
-    history.Peek();
-    if (history.LastSource == stock_)
+    if (LatestRecord().source == stock_)
         TakeBackStockTurn();
     else
         TakeBackOneRecord();

@@ -262,15 +262,12 @@ bool QueenItalyGame::AutoplaySendsHome(const TCard& top) const { return HomeFor(
 // A turned card goes back face down; a redeal gives the waste back face up and, as it
 // was never counted, takes back no move.
 UndoOutcome QueenItalyGame::UndoLatest() {
-    TCardUndo& history = Undoes();
-    history.Peek();
-    const TCardPileView* source = history.LastSource;
-    const TCardPileView* target = history.LastTarget;
+    const UndoRecord record = LatestRecord();
     TakeBackOneRecord();
-    if (source == stock_) {
+    if (record.source == stock_) {
         if (const CardRef top = stock_->Pile.Top()) top->FaceUp = false;
         stock_->Repaint();
-    } else if (source == waste_ && target == stock_) {
+    } else if (record.Is(waste_, stock_)) {
         for (const CardRef& card : waste_->Pile.Cards) card->FaceUp = true;
         --redeals_;
         stock_->State = Redealt() ? FS_BLANK : FS_RECYCLE;

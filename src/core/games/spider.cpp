@@ -198,26 +198,19 @@ void SpiderGame::CompleteDrag(TCardPileView& source, TCardPileView& destination,
 // One Undo takes back one action: a move with the card it turned over, or a whole
 // row from the stock, which goes back silently and leaves the move count alone.
 UndoOutcome SpiderGame::UndoLatest() {
-    TCardUndo& history = Undoes();
-    history.Peek();
-    if (history.LastSource == stock_) {
+    const UndoRecord record = LatestRecord();
+    if (record.source == stock_) {
         TakeBackStockRow();
         return {0, false};
     }
-    if (history.LastSource != nullptr && history.LastSource == history.LastTarget)
-        TakeBackFlip();
+    if (record.IsFlip()) TakeBackFlip();
     TakeBackOneRecord();
     return {};
 }
 
 // Column 10's card goes back first, so the stock regains its former order.
 void SpiderGame::TakeBackStockRow() {
-    TCardUndo& history = Undoes();
-    for (int k = 0; k < kStockRow; ++k) {
-        history.Peek();
-        if (history.LastSource != stock_) break;
-        TakeBackStockTurn();
-    }
+    for (int k = 0; k < kStockRow && LatestRecord().source == stock_; ++k) TakeBackStockTurn();
 }
 
 // --- score and caption ---
