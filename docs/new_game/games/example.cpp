@@ -10,7 +10,9 @@ GameConstants ExampleGameConstants() { return {"Example", "Example", 5, 52, 1013
 ExampleGame::ExampleGame(const GameLayout& layout, GameHost& host, std::filesystem::path settingsFile)
     : SolitaireGame(ExampleGameConstants(), layout, ExampleMenu(), host, std::move(settingsFile)),
       foundations_(Group(PileRole::Foundation)),
-      columns_(Group(PileRole::Tableau)) {}
+      columns_(Group(PileRole::Tableau)) {
+    AutoplayFrom({PileRole::Tableau});  // the piles autoplay tries, role by role
+}
 
 // --- deal ---
 
@@ -43,20 +45,23 @@ TCardPileView* ExampleGame::DefaultDestination(TCardPileView& source, const TCar
 
 // --- complete drag ---
 
-void ExampleGame::CompleteDrag(TCardPileView& source, TCardPileView& destination, const TCardPile& moving) {
-    (void)source;
-    (void)destination;
-    (void)moving;
-    // ... record the move in Undoes(), CountMove(), AfterMoveStep() ...
-}
+// The base's plain move (counted, recorded, the after-move step) unless the game
+// overrides CompleteDrag: follow-ups such as FlipExposedCard go there.
 
 // --- send home ---
 
-void ExampleGame::SendHome(TCardPileView& pile) { (void)pile; }
+void ExampleGame::SendHome(TCardPileView& pile) {
+    const CardRef card = pile.Pile.Top();
+    if (!card) return;
+    if (TCardPileView* home = rules::FoundationFor(*card, foundations_)) SendTopCardHome(pile, *home);
+    AfterMoveStep();
+}
 
 // --- autoplay candidates ---
 
-void ExampleGame::AutoplayPass() {}
+bool ExampleGame::AutoplaySendsHome(const TCard& top) const {
+    return rules::FoundationFor(top, foundations_) != nullptr;
+}
 
 // --- score and caption ---
 

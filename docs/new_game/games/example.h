@@ -17,9 +17,8 @@ protected:
     bool PickUpAllowed(TCardPileView& source) override;
     bool Accepts(TCardPileView& target, TCardPileView& source, const TCardPile& moving) override;
     TCardPileView* DefaultDestination(TCardPileView& source, const TCardPile& moving) override;
-    void CompleteDrag(TCardPileView& source, TCardPileView& destination, const TCardPile& moving) override;
     void SendHome(TCardPileView& pile) override;
-    void AutoplayPass() override;
+    bool AutoplaySendsHome(const TCard& top) const override;
     int ComputeScore() const override;
     void GameCommand(Command command) override;
 

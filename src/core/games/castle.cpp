@@ -16,7 +16,9 @@ CastleGame::CastleGame(const GameLayout& layout, GameHost& host, std::filesystem
     : SolitaireGame(CastleGameConstants(), layout, CastleMenu(), host, std::move(settingsFile)),
       rows_(Group(PileRole::Tableau)),
       foundations_(Group(PileRole::Foundation)),
-      deck_(Group(PileRole::Stock).front()) {}
+      deck_(Group(PileRole::Stock).front()) {
+    AutoplayFrom({PileRole::Tableau});
+}
 
 // --- deal ---
 
@@ -99,12 +101,7 @@ TCardPileView* CastleGame::DefaultDestination(TCardPileView& source, const TCard
 
 // --- complete drag ---
 
-// A drag makes no sound, even onto a foundation.
-void CastleGame::CompleteDrag(TCardPileView& source, TCardPileView& destination, const TCardPile& moving) {
-    CountMove();
-    Undoes().RecordPile(&source, &destination, moving);
-    AfterMoveStep();
-}
+// The base's plain move: a drag makes no sound, even onto a foundation.
 
 // --- send home ---
 
@@ -120,15 +117,7 @@ TCardPileView* CastleGame::FoundationTaking(const TCard& card) const {
 void CastleGame::SendHome(TCardPileView& pile) {
     const CardRef card = pile.Pile.Top();
     if (!card) return;
-    if (TCardPileView* foundation = FoundationTaking(*card)) {
-        pile.Pile.RemoveCard(card);
-        foundation->Pile.AddCard(card);
-        foundation->Repaint();
-        pile.Repaint();
-        CountMove();
-        Play(Sound::Autoplay);
-        Undoes().RecordCard(&pile, foundation, card);
-    }
+    if (TCardPileView* foundation = FoundationTaking(*card)) SendTopCardHome(pile, *foundation);
     AfterMoveStep();
 }
 
@@ -139,15 +128,8 @@ void CastleGame::MiddleButton(TCardPileView* view) {
 // --- autoplay candidates ---
 
 // Every row top card that fits goes home, with no regard for what still lies in the
-// rows. Each send home runs a fresh pass, so the passes go on until nothing fits. A
-// win whose window dealt anew ends the pass: the new deal starts without autoplay.
-void CastleGame::AutoplayPass() {
-    const int deal = DealNumber();
-    for (TCardPileView* row : rows_) {
-        const CardRef top = row->Pile.Top();
-        if (DealNumber() == deal && top && FoundationTaking(*top)) SendHome(*row);
-    }
-}
+// rows. A win whose window dealt anew ends the pass: the new deal starts without autoplay.
+bool CastleGame::AutoplaySendsHome(const TCard& top) const { return FoundationTaking(top) != nullptr; }
 
 // --- undo record kinds ---
 

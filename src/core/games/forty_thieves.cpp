@@ -29,7 +29,9 @@ FortyThievesGame::FortyThievesGame(const FortyThievesRules& rules, const GameLay
       foundations_(Group(PileRole::Foundation)),
       columns_(Group(PileRole::Tableau)),
       rules_(rules),
-      baseCards_(columns_.size()) {}
+      baseCards_(columns_.size()) {
+    AutoplayFrom({PileRole::Tableau, PileRole::Waste});
+}
 
 // --- deal ---
 
@@ -63,15 +65,7 @@ void FortyThievesGame::Deal(bool replay, bool quiet) {
 // --- stock clicks ---
 
 void FortyThievesGame::StockClick() {
-    if (const CardRef card = stock_->Pile.Top()) {
-        stock_->Pile.RemoveCard(card);
-        card->FaceUp = true;
-        waste_->Pile.AddCard(card);
-        stock_->Repaint();
-        waste_->Repaint();
-        CountMove();
-        Play(Sound::Stock);
-        Undoes().RecordCard(stock_, waste_, card);
+    if (TurnStockCard(*stock_, *waste_)) {
         FollowStockWithPeek();
         UpdateBaseCards();
     }
@@ -242,15 +236,8 @@ void FortyThievesGame::ForgetBaseCards() {
 void FortyThievesGame::SendHome(TCardPileView& pile) {
     const CardRef card = pile.Pile.Top();
     if (!card) return;
-    if (TCardPileView* target = rules::FoundationFor(*card, foundations_)) {
-        pile.Pile.RemoveCard(card);
-        target->Pile.AddCard(card);
-        target->Repaint();
-        pile.Repaint();
-        Play(Sound::Autoplay);
-        CountMove();
-        Undoes().RecordCard(&pile, target, card);
-    }
+    if (TCardPileView* target = rules::FoundationFor(*card, foundations_))
+        SendTopCardHome(pile, *target);
     RefillEmptyColumns();
     UpdateBaseCards();
     AfterMoveStep();
@@ -258,18 +245,9 @@ void FortyThievesGame::SendHome(TCardPileView& pile) {
 
 // --- autoplay candidates ---
 
-// The columns in order, then the waste; every send home runs a fresh pass of its own,
-// so sending goes on until nothing fits. A pass overtaken by a win and a New Game from
-// the win window stops: the rest of it belongs to the finished game.
-void FortyThievesGame::AutoplayPass() {
-    const int deal = DealNumber();
-    auto sendHomeIfItFits = [this, deal](TCardPileView& pile) {
-        const CardRef top = pile.Pile.Top();
-        if (DealNumber() == deal && !Won() && top && rules::FoundationFor(*top, foundations_))
-            SendHome(pile);
-    };
-    for (TCardPileView* column : columns_) sendHomeIfItFits(*column);
-    sendHomeIfItFits(*waste_);
+// The columns in order, then the waste. A won game sends nothing more home.
+bool FortyThievesGame::AutoplaySendsHome(const TCard& top) const {
+    return !Won() && rules::FoundationFor(top, foundations_) != nullptr;
 }
 
 // --- undo record kinds ---
@@ -278,15 +256,14 @@ void FortyThievesGame::AutoplayPass() {
 // order and face down, and takes the move that emptied the column back with it. Any
 // other record is one move; a card back on the stock lies face down again.
 UndoOutcome FortyThievesGame::UndoLatest() {
-    TCardUndo& history = Undoes();
-    history.Peek();
-    if (history.LastSource != stock_ || history.LastTarget == waste_) {
+    const UndoRecord record = LatestRecord();
+    if (record.source != stock_ || record.target == waste_) {
         TakeBackOneRecord();
         if (const CardRef top = stock_->Pile.Top()) top->FaceUp = false;
         stock_->Repaint();
         return {};
     }
-    history.LastCards->Flip();
+    record.cards->Flip();
     TakeBackOneRecord();
     const int count = stock_->Pile.GetCardCount();
     for (int k = 1; k <= kRefillCards && k <= count; ++k)

@@ -62,7 +62,7 @@ class FortyThievesGame : public SolitaireGame {
     void CompleteDrag(TCardPileView& source, TCardPileView& destination,
                       const TCardPile& moving) override;
     void SendHome(TCardPileView& pile) override;
-    void AutoplayPass() override;
+    bool AutoplaySendsHome(const TCard& top) const override;
     UndoOutcome UndoLatest() override;
     void AfterUndo() override;
     std::vector<GameMove> ClickMoves() override;

@@ -20,7 +20,9 @@ FreeCellGame::FreeCellGame(const FreeCellRules& rules, const GameLayout& layout,
       rules_(rules),
       columns_(Group(PileRole::Tableau)),
       freeCells_(Group(PileRole::FreeCell)),
-      foundations_(Group(PileRole::Foundation)) {}
+      foundations_(Group(PileRole::Foundation)) {
+    AutoplayFrom({PileRole::FreeCell, PileRole::Tableau});
+}
 
 // --- deal ---
 
@@ -112,13 +114,7 @@ TCardPileView* FreeCellGame::DefaultDestination(TCardPileView& source, const TCa
 
 // --- complete drag ---
 
-// A drag makes no sound, even onto a foundation.
-void FreeCellGame::CompleteDrag(TCardPileView& source, TCardPileView& destination,
-                                const TCardPile& moving) {
-    CountMove();
-    Undoes().RecordPile(&source, &destination, moving);
-    AfterMoveStep();
-}
+// The base's plain move: a drag makes no sound, even onto a foundation.
 
 // --- send home ---
 
@@ -136,15 +132,7 @@ void FreeCellGame::SendHome(TCardPileView& pile) {
     TCardPileView* target = rules::FoundationFor(*card, foundations_);
     const bool home = target != nullptr;
     if (!home && !rules::IsAce(*card)) target = FirstEmptyFreeCell();
-    if (target != nullptr) {
-        pile.Pile.RemoveCard(card);
-        target->Pile.AddCard(card);
-        target->Repaint();
-        pile.Repaint();
-        if (home) Play(Sound::Autoplay);
-        CountMove();
-        Undoes().RecordCard(&pile, target, card);
-    }
+    if (target != nullptr) SendTopCardHome(pile, *target, home);
     AfterMoveStep();
 }
 
@@ -154,18 +142,11 @@ void FreeCellGame::MiddleButton(TCardPileView* view) {
 
 // --- autoplay candidates ---
 
-// Every card that fits goes up, whatever still lies in the columns; each send home
-// runs a fresh pass, so the passes go on until nothing more fits. A pass whose game
-// was won and dealt anew from the win window stops: Sea Towers deals without autoplay,
-// and FreeCell has already run the new deal's own pass.
-void FreeCellGame::AutoplayPass() {
-    const int deal = DealNumber();
-    auto sendHomeIfItFits = [this, deal](TCardPileView& pile) {
-        const CardRef top = pile.Pile.Top();
-        if (DealNumber() == deal && top && rules::FoundationFor(*top, foundations_)) SendHome(pile);
-    };
-    for (TCardPileView* cell : freeCells_) sendHomeIfItFits(*cell);
-    for (TCardPileView* column : columns_) sendHomeIfItFits(*column);
+// The free cells, then the columns: every card that fits goes up, whatever still lies
+// in the columns. A pass whose game was won and dealt anew from the win window stops:
+// Sea Towers deals without autoplay, and FreeCell has already run the new deal's own pass.
+bool FreeCellGame::AutoplaySendsHome(const TCard& top) const {
+    return rules::FoundationFor(top, foundations_) != nullptr;
 }
 
 // --- undo record kinds ---

@@ -44,7 +44,8 @@ void GolfGame::Deal(bool replay, bool quiet) {
     RefreshStockHint();
     FinishDeal();
     // The deal turns the first stock card itself, and that turn counts as a move.
-    TurnStockCard(!quiet);
+    TurnStockCard(*stock_, *waste_, !quiet);
+    RefreshStockHint();
     UpdateScoreAndCaption();
     SetOptionEnabled(true);
 }
@@ -54,24 +55,10 @@ void GolfGame::Deal(bool replay, bool quiet) {
 // A click on an empty stock turns nothing, yet play has begun all the same. The
 // option is settled before the after-move step: a win may deal anew from there.
 void GolfGame::StockClick() {
-    TurnStockCard(true);
+    TurnStockCard(*stock_, *waste_);
+    RefreshStockHint();
     SetOptionEnabled(false);
     AfterMoveStep();
-}
-
-void GolfGame::TurnStockCard(bool withSound) {
-    const CardRef card = stock_->Pile.Top();
-    if (card) {
-        stock_->Pile.RemoveCard(card);
-        card->FaceUp = true;
-        waste_->Pile.AddCard(card);
-        stock_->Repaint();
-        waste_->Repaint();
-        CountMove();
-        if (withSound) Play(Sound::Stock);
-        Undoes().RecordCard(stock_, waste_, card);
-    }
-    RefreshStockHint();
 }
 
 void GolfGame::RefreshStockHint() {
@@ -121,12 +108,7 @@ void GolfGame::PressColumn(TCardPileView& column) {
         column.DragPermitted = PickUpAllowed(column);
         return;
     }
-    column.Pile.RemoveCard(card);
-    waste_->Pile.AddCard(card);
-    Undoes().RecordCard(&column, waste_, card);
-    column.Repaint();
-    waste_->Repaint();
-    CountMove();
+    MoveTopCard(column, *waste_);
     AfterMoveStep();
 }
 
@@ -149,34 +131,21 @@ bool GolfGame::PlaysOnWaste(const TCard& card) const {
 
 // --- drop tests ---
 
-bool GolfGame::Accepts(TCardPileView&, TCardPileView&, const TCardPile&) { return false; }
-
-// --- default destination ---
-
-TCardPileView* GolfGame::DefaultDestination(TCardPileView&, const TCardPile&) { return nullptr; }
-
-// --- complete drag ---
-
-// No pile accepts a dragged card, so a drag never completes.
-void GolfGame::CompleteDrag(TCardPileView&, TCardPileView&, const TCardPile&) {}
+// No view runs a drop test (HasDropTest), and the base's would refuse anyway: there is
+// no default destination, and a drag never completes.
 
 // --- send home ---
 
-void GolfGame::SendHome(TCardPileView&) {}
-
-// --- autoplay candidates ---
-
-void GolfGame::AutoplayPass() {}
+// Golf sends nothing home and has no autoplay: the base's defaults.
 
 // --- undo record kinds ---
 
 // A card turned from the stock goes back face down; a played card back to its column.
 UndoOutcome GolfGame::UndoLatest() {
-    TCardUndo& history = Undoes();
-    history.Peek();
-    if (history.LastSource == stock_)
-        for (const CardRef& card : history.LastCards->Cards) card->FaceUp = false;
-    TakeBackOneRecord();
+    if (LatestRecord().source == stock_)
+        TakeBackStockTurn();
+    else
+        TakeBackOneRecord();
     return {};
 }
 

@@ -29,12 +29,7 @@ public:
 protected:
     void Deal(bool replay, bool quiet) override;
     bool PickUpAllowed(TCardPileView& source) override;
-    bool Accepts(TCardPileView& target, TCardPileView& source, const TCardPile& moving) override;
     bool HasDropTest(const TCardPileView&) const override { return false; }
-    TCardPileView* DefaultDestination(TCardPileView& source, const TCardPile& moving) override;
-    void CompleteDrag(TCardPileView& source, TCardPileView& destination, const TCardPile& moving) override;
-    void SendHome(TCardPileView& pile) override;
-    void AutoplayPass() override;
     void OnViewMouseDown(TCardPileView& view, MouseButton button, Modifiers modifiers) override;
     void MiddleButton(TCardPileView*) override { StockClick(); }
     std::vector<GameMove> ClickMoves() override;
@@ -45,7 +40,6 @@ protected:
     void GameCommand(Command command) override;
 
 private:
-    void TurnStockCard(bool withSound);
     void PressColumn(TCardPileView& column);
     bool PlaysOnWaste(const TCard& card) const;
     void RefreshStockHint();

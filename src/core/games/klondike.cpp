@@ -29,7 +29,9 @@ KlondikeGame::KlondikeGame(const KlondikeRules& rules, const GameLayout& layout,
       recycle_(Group(PileRole::Recycle).front()),
       foundations_(Group(PileRole::Foundation)),
       columns_(Group(PileRole::Tableau)),
-      rules_(rules) {}
+      rules_(rules) {
+    AutoplayFrom({PileRole::Tableau, PileRole::Waste});
+}
 
 KlondikeGame::KlondikeGame(const GameLayout& layout, GameHost& host, std::filesystem::path settingsFile)
     : KlondikeGame(KlondikeGameRules(), layout, host, std::move(settingsFile)) {}
@@ -220,15 +222,6 @@ void KlondikeGame::CompleteDrag(TCardPileView& source, TCardPileView& destinatio
     AfterMoveStep();
 }
 
-void KlondikeGame::FlipExposedCard(TCardPileView& pile) {
-    const CardRef top = pile.Pile.Top();
-    if (!top || top->FaceUp) return;
-    top->FaceUp = true;
-    pile.Repaint();
-    // A record whose source is its own target marks a turned card for undo.
-    Undoes().RecordCard(&pile, &pile, top);
-}
-
 // --- send home ---
 
 void KlondikeGame::SendHome(TCardPileView& pile) {
@@ -236,13 +229,7 @@ void KlondikeGame::SendHome(TCardPileView& pile) {
     if (!card) return;
     TCardPileView* target = card->FaceUp ? rules::FoundationFor(*card, foundations_) : nullptr;
     if (target != nullptr) {
-        pile.Pile.RemoveCard(card);
-        target->Pile.AddCard(card);
-        target->Repaint();
-        pile.Repaint();
-        Undoes().RecordCard(&pile, target, card);
-        Play(Sound::Autoplay);
-        CountMove();
+        SendTopCardHome(pile, *target);
         if (&pile != waste_) FlipExposedCard(pile);
     }
     AfterMoveStep();
@@ -251,16 +238,13 @@ void KlondikeGame::SendHome(TCardPileView& pile) {
 
 // --- autoplay candidates ---
 
+// The columns in order, then the waste; the stock shows what is left to turn after.
+bool KlondikeGame::AutoplaySendsHome(const TCard& top) const {
+    return rules::FoundationFor(top, foundations_) != nullptr;
+}
+
 void KlondikeGame::AutoplayPass() {
-    // A win in the middle of the pass may have dealt anew from the win window; the
-    // rest of this pass belongs to the finished game.
-    const int deal = DealNumber();
-    auto sendHomeIfItFits = [this, deal](TCardPileView& pile) {
-        const CardRef top = pile.Pile.Top();
-        if (DealNumber() == deal && top && rules::FoundationFor(*top, foundations_)) SendHome(pile);
-    };
-    for (TCardPileView* column : columns_) sendHomeIfItFits(*column);
-    sendHomeIfItFits(*waste_);
+    SolitaireGame::AutoplayPass();
     UpdateStockState();
 }
 
@@ -284,41 +268,51 @@ UndoOutcome KlondikeGame::UndoLatest() {
 // what went back was a counted move: a draw that turned a card, a send home or a drag,
 // not a recycle's batch nor a click on an empty stock.
 bool KlondikeGame::TakeBackMove() {
-    TCardUndo& history = Undoes();
-    history.Peek();
-    TCardPileView* source = history.LastSource;
-    if (source == nullptr) return false;
-    if (source == history.LastTarget) {
-        TakeBackTurnedCard();
+    const UndoRecord record = LatestRecord();
+    switch (KindOf(record)) {
+    case RecordKind::None:
+        return false;
+    case RecordKind::TurnedCard:
+        TakeBackFlip();
         return TakeBackMove();
-    }
-    if (source == stock_) {
-        const bool turned = !history.LastCards->IsEmpty();
-        history.LastCards->Flip();
+    case RecordKind::Draw: {
+        const bool turned = !record.cards->IsEmpty();
+        record.cards->Flip();
         TakeBackOneRecord();
-        history.Peek();
         // A click on an empty stock over an empty waste recycles nothing and turns
         // nothing: its recycle goes back with it, and gives the redeal back.
-        if (!turned && history.LastSource == recycle_ && history.LastTarget == stock_) return TakeBackMove();
+        if (!turned && KindOf(LatestRecord()) == RecordKind::Recycle) return TakeBackMove();
         TakeBackOneRecord();  // the batch that slid under the draw
         return turned;
     }
-    if (source == recycle_) {
-        if (history.LastTarget != waste_) --redealCount_;
-        for (const CardRef& card : history.LastCards->Cards) card->FaceUp = true;
+    case RecordKind::Recycle:
+        --redealCount_;
+        [[fallthrough]];
+    case RecordKind::Refill:
+        for (const CardRef& card : record.cards->Cards) card->FaceUp = true;
         TakeBackOneRecord();
         return TakeBackMove();
+    case RecordKind::WasteBatch:
+        TakeBackOneRecord();
+        return false;
+    case RecordKind::Move:
+        TakeBackOneRecord();
+        return true;
     }
-    const bool batch = source == waste_ && history.LastTarget == recycle_;
-    TakeBackOneRecord();
-    return !batch;
+    return false;
 }
 
-void KlondikeGame::TakeBackTurnedCard() {
-    TCardPileView* pile = Undoes().LastSource;
-    TakeBackOneRecord();
-    if (const CardRef top = pile->Pile.Top()) top->FaceUp = false;
-    pile->Repaint();
+// A stock click records a draw (stock to waste, empty when the stock was) after the
+// batch of the previous draw (waste to recycle), and a recycle (recycle to stock)
+// before both; a refill goes from the recycle pile to the waste.
+KlondikeGame::RecordKind KlondikeGame::KindOf(const UndoRecord& record) const {
+    if (record.source == nullptr) return RecordKind::None;
+    if (record.IsFlip()) return RecordKind::TurnedCard;
+    if (record.source == stock_) return RecordKind::Draw;
+    if (record.Is(recycle_, waste_)) return RecordKind::Refill;
+    if (record.source == recycle_) return RecordKind::Recycle;
+    if (record.Is(waste_, recycle_)) return RecordKind::WasteBatch;
+    return RecordKind::Move;
 }
 
 void KlondikeGame::OnWin() {

@@ -56,6 +56,7 @@ protected:
     void CompleteDrag(TCardPileView& source, TCardPileView& destination, const TCardPile& moving) override;
     void SendHome(TCardPileView& pile) override;
     void AutoplayPass() override;
+    bool AutoplaySendsHome(const TCard& top) const override;
     UndoOutcome UndoLatest() override;
     std::vector<GameMove> ClickMoves() override;
     void AfterUndo() override { UpdateStockState(); }
@@ -71,10 +72,11 @@ private:
     void Recycle();
     void MoveWasteBatchToRecycle();
     void RefillWaste();
-    void FlipExposedCard(TCardPileView& pile);
     void UpdateStockState();
+    // The kinds of record one Undo tells apart.
+    enum class RecordKind { None, TurnedCard, Draw, Recycle, Refill, WasteBatch, Move };
+    RecordKind KindOf(const UndoRecord& record) const;
     bool TakeBackMove();
-    void TakeBackTurnedCard();
     void SetStockOffsets(float x, float y);
 
     TCardPileView* stock_;

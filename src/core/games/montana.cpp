@@ -213,7 +213,7 @@ bool MontanaGame::SendToGap(TCardPileView& cell) {
     const CardRef card = cell.Pile.Top();
     TCardPileView* gap = card ? GapFor(*card) : nullptr;
     if (gap == nullptr) return false;
-    MoveCard(cell, *gap);
+    MoveTopCard(cell, *gap);
     AfterMoveStep();
     return true;
 }
@@ -223,18 +223,8 @@ bool MontanaGame::SendToGap(TCardPileView& cell) {
 void MontanaGame::FillGap(TCardPileView& gap) {
     const CardRef left = LeftNeighbourCard(gap);
     if (left && rules::IsKing(*left)) return;
-    if (TCardPileView* from = CardFor(gap)) MoveCard(*from, gap);
+    if (TCardPileView* from = CardFor(gap)) MoveTopCard(*from, gap);
     AfterMoveStep();
-}
-
-void MontanaGame::MoveCard(TCardPileView& from, TCardPileView& to) {
-    const CardRef card = from.Pile.Top();
-    from.Pile.RemoveCard(card);
-    to.Pile.AddCard(card);
-    from.Repaint();
-    to.Repaint();
-    Undoes().RecordCard(&from, &to, card);
-    CountMove();
 }
 
 // Every cell that plays when pressed: a card with a gap to go to, a gap with a card
@@ -270,20 +260,11 @@ bool MontanaGame::Accepts(TCardPileView& target, TCardPileView&, const TCardPile
 
 // --- default destination ---
 
-// None: a card goes only to a gap it was carried over.
-TCardPileView* MontanaGame::DefaultDestination(TCardPileView&, const TCardPile&) {
-    return nullptr;
-}
+// None (the base's): a card goes only to a gap it was carried over.
 
 // --- complete drag ---
 
-// Moving cards makes no sound.
-void MontanaGame::CompleteDrag(TCardPileView& source, TCardPileView& destination,
-                               const TCardPile& moving) {
-    CountMove();
-    Undoes().RecordPile(&source, &destination, moving);
-    AfterMoveStep();
-}
+// The base's plain move: moving cards makes no sound.
 
 // --- send home ---
 

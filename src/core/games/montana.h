@@ -32,11 +32,7 @@ class MontanaGame : public SolitaireGame {
     void Deal(bool replay, bool quiet) override;
     bool PickUpAllowed(TCardPileView& source) override;
     bool Accepts(TCardPileView& target, TCardPileView& source, const TCardPile& moving) override;
-    TCardPileView* DefaultDestination(TCardPileView& source, const TCardPile& moving) override;
-    void CompleteDrag(TCardPileView& source, TCardPileView& destination,
-                      const TCardPile& moving) override;
     void SendHome(TCardPileView& pile) override;
-    void AutoplayPass() override {}
     int ComputeScore() const override;
     void OnViewMouseDown(TCardPileView& view, MouseButton button, Modifiers modifiers) override;
     std::vector<GameMove> ClickMoves() override;
@@ -54,7 +50,6 @@ class MontanaGame : public SolitaireGame {
     TCardPileView* CardFor(const TCardPileView& gap) const;
     bool SendToGap(TCardPileView& cell);
     void FillGap(TCardPileView& gap);
-    void MoveCard(TCardPileView& from, TCardPileView& to);
     // The cards in place at the start of the row: a Two and its suit upward.
     int RunLength(int row) const;
     void ShuffleRemaining();

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -69,6 +70,20 @@ struct UndoOutcome {
     int movesTakenBack = 1;
     // Whether the "UNDO" sound goes with it; some take-backs are silent.
     bool withSound = true;
+};
+
+// The latest record of the undo history, read and not taken back: a game tells from it
+// what kind of step it was.
+struct UndoRecord {
+    TCardPileView* source = nullptr;
+    TCardPileView* target = nullptr;
+    TCardPile* cards = nullptr;
+
+    bool Is(const TCardPileView* from, const TCardPileView* to) const {
+        return source == from && target == to;
+    }
+    // A card turned face up where it lies (see FlipExposedCard).
+    bool IsFlip() const { return source != nullptr && source == target; }
 };
 
 // How the pointer over the table moves a drag's destination.
@@ -209,15 +224,27 @@ protected:
     // --- hooks every game fills in ---
     virtual void Deal(bool replay, bool quiet) = 0;
     virtual bool PickUpAllowed(TCardPileView& source) = 0;
-    // One drop test serves drag-over, default destination, send home and autoplay.
-    virtual bool Accepts(TCardPileView& target, TCardPileView& source, const TCardPile& moving) = 0;
-    virtual TCardPileView* DefaultDestination(TCardPileView& source, const TCardPile& moving) = 0;
-    virtual void CompleteDrag(TCardPileView& source, TCardPileView& destination, const TCardPile& moving) = 0;
-    virtual void SendHome(TCardPileView& pile) = 0;
-    virtual void AutoplayPass() = 0;
     virtual int ComputeScore() const = 0;
 
     // --- hooks with a common default ---
+    // The defaults of the first four suit a game played by clicks (Golf): no pile takes
+    // a dragged card, so nothing completes a drag, and nothing goes home.
+    // One drop test serves drag-over, default destination, send home and autoplay.
+    virtual bool Accepts(TCardPileView& target, TCardPileView& source, const TCardPile& moving);
+    virtual TCardPileView* DefaultDestination(TCardPileView& source, const TCardPile& moving);
+    // The default: the dropped cards are a plain move, counted and recorded without a
+    // sound (even onto a foundation), then the after-move step.
+    virtual void CompleteDrag(TCardPileView& source, TCardPileView& destination,
+                              const TCardPile& moving);
+    virtual void SendHome(TCardPileView& pile) { (void)pile; }
+    // Every top card of the autoplay candidates (AutoplayFrom) that goes home now is
+    // sent home (runs only while the switch is on).
+    virtual void AutoplayPass();
+    // Whether autoplay sends this top card of a candidate home now.
+    virtual bool AutoplaySendsHome(const TCard& top) const {
+        (void)top;
+        return false;
+    }
     // Which views run a drop test when the pointer passes over them.
     virtual bool HasDropTest(const TCardPileView& view) const;
     virtual DragRules DragBehaviour() const { return {}; }
@@ -243,6 +270,9 @@ protected:
     // Most games sound "UNDO" once the cards are back; some before they move.
     virtual bool UndoSoundsFirst() const { return false; }
     virtual void AfterUndo() {}
+    // A shared step has laid a card on `pile` and is about to show it: a game whose fan
+    // follows the pile's size fits it here (Queen of Italy's waste).
+    virtual void FitBeforeShowing(TCardPileView& pile) { (void)pile; }
     virtual void OnWin() {}
     virtual bool AutoplayAfterWin() const { return false; }
     virtual void ReadOptions(TProfile& profile);
@@ -258,6 +288,9 @@ protected:
                                                      TCardPileView& source, const TCardPile& moving);
     void AfterMoveStep();
     void RunAutoplayPass();
+    // The piles autoplay tries, set once: the piles of each role in turn, each role's in
+    // number order.
+    void AutoplayFrom(std::initializer_list<PileRole> roles);
     void UpdateScoreAndCaption();
     void CountMove();
     void TakeBackOneRecord();
@@ -281,6 +314,30 @@ protected:
     TCardUndo& Undoes() { return history_; }
     GameHost& Host() { return host_; }
     bool Foundation(const TCardPileView& view) const { return view.Role == PileRole::Foundation; }
+
+    // --- steps the games share (protocol_steps.cpp) ---
+    // One card played from pile to pile: the top card of `from` onto `to`, `from` shown
+    // first and then `to`, recorded for Undo and counted (Montana's cards and gaps,
+    // Golf's column cards).
+    void MoveTopCard(TCardPileView& from, TCardPileView& to);
+    // A face-down card left on top of `pile` turns up, shown at once and recorded for
+    // Undo as a record whose source is its own target.
+    void FlipExposedCard(TCardPileView& pile);
+    // The latest record, or an empty one when the history is empty.
+    UndoRecord LatestRecord();
+    // Takes back the latest record, a turned card: the card lies face down again.
+    void TakeBackFlip();
+    // One card home: the top card of `from` onto `home`, `home` shown first and then
+    // `from`, recorded for Undo and counted; "AUTOPLAY" sounds last (unless `withSound`
+    // is false: FreeCell parks a card in a free cell silently), so that a sound that
+    // waits finds the move complete.
+    void SendTopCardHome(TCardPileView& from, TCardPileView& home, bool withSound = true);
+    // The stock's top card turned up onto `onto`: the stock shown, then `onto`, recorded
+    // and counted; "STOCK" sounds last unless `withSound` is false. False when the stock
+    // is empty: nothing turns and nothing counts.
+    bool TurnStockCard(TCardPileView& stock, TCardPileView& onto, bool withSound = true);
+    // Takes back the latest record, cards turned from the stock: they lie face down again.
+    void TakeBackStockTurn();
 
 private:
     // What one Undo took back, kept to be redone: the table as it stood before it, by
@@ -314,6 +371,11 @@ private:
     void ForgetRedo();
     void ShowRedoState();
 
+    // The top card of `from` laid on `to`; nothing shown, recorded or counted yet.
+    CardRef TransferTopCard(TCardPileView& from, TCardPileView& to);
+    // The end of every one-card step: the record, the count, then the sound if any.
+    void ConcludeCardMove(TCardPileView& from, TCardPileView& to, const CardRef& card,
+                          std::optional<Sound> sound);
     void AddDragMoves(TCardPileView& source, std::vector<GameMove>& moves);
     void EmptyPlayingPiles();
     void BuildViews();
@@ -327,6 +389,7 @@ private:
     std::filesystem::path settingsFile_;
     std::string statisticsSection_;
     std::vector<std::unique_ptr<TCardPileView>> views_;
+    std::vector<TCardPileView*> autoplayCandidates_;
     TCardPile dealtDeck_;
     TCardUndo history_;
     TCardPileView* dragSource_ = nullptr;

@@ -45,6 +45,17 @@ bool SolitaireGame::StartDrag(TCardPileView& view) {
     return true;
 }
 
+bool SolitaireGame::Accepts(TCardPileView&, TCardPileView&, const TCardPile&) { return false; }
+
+TCardPileView* SolitaireGame::DefaultDestination(TCardPileView&, const TCardPile&) { return nullptr; }
+
+void SolitaireGame::CompleteDrag(TCardPileView& source, TCardPileView& destination,
+                                 const TCardPile& moving) {
+    CountMove();
+    history_.RecordPile(&source, &destination, moving);
+    AfterMoveStep();
+}
+
 bool SolitaireGame::HasDropTest(const TCardPileView& view) const {
     return view.Role == PileRole::Tableau || view.Role == PileRole::Foundation || view.Role == PileRole::FreeCell;
 }

@@ -21,6 +21,23 @@ void SolitaireGame::RunAutoplayPass() {
     if (autoplay_) AutoplayPass();
 }
 
+void SolitaireGame::AutoplayFrom(std::initializer_list<PileRole> roles) {
+    autoplayCandidates_.clear();
+    for (PileRole role : roles)
+        for (TCardPileView* pile : Group(role)) autoplayCandidates_.push_back(pile);
+}
+
+// Each send home runs a fresh pass of its own, so sending goes on until nothing fits.
+// A win in the middle of the pass may have dealt anew from the win window: the rest of
+// this pass belongs to the finished game.
+void SolitaireGame::AutoplayPass() {
+    const int deal = dealNumber_;
+    for (TCardPileView* pile : autoplayCandidates_) {
+        const CardRef top = pile->Pile.Top();
+        if (dealNumber_ == deal && top && AutoplaySendsHome(*top)) SendHome(*pile);
+    }
+}
+
 void SolitaireGame::Win() {
     lifecycle_ = Lifecycle::Won;
     if (history_.MenuItem) history_.MenuItem->Enabled = false;

@@ -211,10 +211,7 @@ bool PyramidGame::Accepts(TCardPileView& target, TCardPileView&, const TCardPile
 
 // --- default destination ---
 
-// None: a card lands only on the pile under the pointer.
-TCardPileView* PyramidGame::DefaultDestination(TCardPileView&, const TCardPile&) {
-    return nullptr;
-}
+// None (the base's): a card lands only on the pile under the pointer.
 
 // A pyramid card's view is away while its card is dragged, so the cards it overlapped
 // show whole; it comes back, on top of its neighbours, when the card does.
@@ -327,33 +324,41 @@ void PyramidGame::SendHome(TCardPileView& pile) {
 // discard pile), a King (one), a stock turn with the play card it moved to the waste,
 // a new pass with the waste it turned over, or a click that only moved the play card.
 UndoOutcome PyramidGame::UndoLatest() {
-    TCardUndo& history = Undoes();
-    history.Peek();
-    if (history.LastTarget == discard_) {
+    const UndoRecord record = LatestRecord();
+    switch (KindOf(record)) {
+    case RecordKind::Removal: {
         // Nothing pairs with a King, so a King's record stands alone.
-        const bool king = rules::IsKing(*history.LastCards->Bottom());
+        const bool king = rules::IsKing(*record.cards->Bottom());
         TakeBackRemoval();
         if (!king) TakeBackRemoval();
         return {};
     }
-    if (history.LastSource == stock_) {
-        TakeBackTurnedCard();
+    case RecordKind::StockTurn: {
+        TakeBackStockTurn();
         UndoOutcome outcome;
-        if (LatestRecordIs(waste_, stock_)) {
+        if (KindOf(LatestRecord()) == RecordKind::NewPass) {
             TakeBackNewPass();
             outcome.movesTakenBack = 0;
         }
-        if (LatestRecordIs(play_, waste_)) TakeBackOneRecord();
+        if (KindOf(LatestRecord()) == RecordKind::PlayCardAside) TakeBackOneRecord();
         return outcome;
+    }
+    case RecordKind::None:
+    case RecordKind::NewPass:
+    case RecordKind::PlayCardAside:
+        break;
     }
     TakeBackOneRecord();
     return {0};
 }
 
-bool PyramidGame::LatestRecordIs(const TCardPileView* source, const TCardPileView* target) {
-    TCardUndo& history = Undoes();
-    history.Peek();
-    return history.LastSource == source && history.LastTarget == target;
+PyramidGame::RecordKind PyramidGame::KindOf(const UndoRecord& record) const {
+    if (record.source == nullptr) return RecordKind::None;
+    if (record.target == discard_) return RecordKind::Removal;
+    if (record.source == stock_) return RecordKind::StockTurn;
+    if (record.Is(waste_, stock_)) return RecordKind::NewPass;
+    if (record.Is(play_, waste_)) return RecordKind::PlayCardAside;
+    return RecordKind::None;
 }
 
 void PyramidGame::TakeBackRemoval() {
@@ -364,11 +369,6 @@ void PyramidGame::TakeBackRemoval() {
     RestoreToTable(*source);
     UpdateAvailability();
     RepaintAround(*source);
-}
-
-void PyramidGame::TakeBackTurnedCard() {
-    for (const CardRef& card : Undoes().LastCards->Cards) card->FaceUp = false;
-    TakeBackOneRecord();
 }
 
 // The cards go back onto the waste face up, in the order they lay there.

@@ -45,11 +45,9 @@ class PyramidGame : public SolitaireGame {
     void Deal(bool replay, bool quiet) override;
     bool PickUpAllowed(TCardPileView& source) override;
     bool Accepts(TCardPileView& target, TCardPileView& source, const TCardPile& moving) override;
-    TCardPileView* DefaultDestination(TCardPileView& source, const TCardPile& moving) override;
     void CompleteDrag(TCardPileView& source, TCardPileView& destination,
                       const TCardPile& moving) override;
     void SendHome(TCardPileView& pile) override;
-    void AutoplayPass() override {}
     int ComputeScore() const override;
 
     bool HasDropTest(const TCardPileView& view) const override;
@@ -74,9 +72,10 @@ class PyramidGame : public SolitaireGame {
     void DiscardPartner(TCardPileView& target);
     void UpdateStock();
     void ShowPass();
-    bool LatestRecordIs(const TCardPileView* source, const TCardPileView* target);
+    // The kinds of record one Undo tells apart.
+    enum class RecordKind { None, Removal, StockTurn, NewPass, PlayCardAside };
+    RecordKind KindOf(const UndoRecord& record) const;
     void TakeBackRemoval();
-    void TakeBackTurnedCard();
     void TakeBackNewPass();
 
     std::vector<TCardPileView*> pyramid_;

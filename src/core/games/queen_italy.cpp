@@ -23,7 +23,9 @@ QueenItalyGame::QueenItalyGame(const GameLayout& layout, GameHost& host, std::fi
       terrace_(Group(PileRole::Reserve).front()),
       foundations_(Group(PileRole::Foundation)),
       columns_(Group(PileRole::Tableau)),
-      wasteXOffset_(waste_->XOffset) {}
+      wasteXOffset_(waste_->XOffset) {
+    AutoplayFrom({PileRole::Reserve, PileRole::Tableau, PileRole::Waste});
+}
 
 // --- deal ---
 
@@ -107,18 +109,7 @@ void QueenItalyGame::StockClick() {
     if (!baseChosen_) return;
     if (stock_->Pile.IsEmpty() && !waste_->Pile.IsEmpty()) Redeal();
     const bool waitingForWaste = Redealt() && !waste_->Pile.IsEmpty();
-    if (const CardRef card = stock_->Pile.Top(); card && !waitingForWaste) {
-        stock_->Pile.RemoveCard(card);
-        card->FaceUp = true;
-        waste_->Pile.AddCard(card);
-        stock_->Repaint();
-        FitWasteFan();
-        waste_->Repaint();
-        CountMove();
-        Play(Sound::Stock);
-        Undoes().RecordCard(stock_, waste_, card);
-        UpdateStockHint();
-    }
+    if (!waitingForWaste && TurnStockCard(*stock_, *waste_)) UpdateStockHint();
     AfterMoveStep();
 }
 
@@ -158,6 +149,11 @@ void QueenItalyGame::FitWasteFan() {
     if (offset == waste_->XOffset) return;
     waste_->XOffset = offset;
     waste_->Repaint();
+}
+
+// A card turned onto the waste may need the fan closed up before the waste is shown.
+void QueenItalyGame::FitBeforeShowing(TCardPileView& pile) {
+    if (&pile == waste_) FitWasteFan();
 }
 
 void QueenItalyGame::Click(TCardPileView& view) {
@@ -249,13 +245,7 @@ void QueenItalyGame::SendHome(TCardPileView& pile) {
     const CardRef card = pile.Pile.Top();
     if (!baseChosen_ || !card) return;
     if (TCardPileView* home = HomeFor(*card)) {
-        pile.Pile.RemoveCard(card);
-        home->Pile.AddCard(card);
-        home->Repaint();
-        pile.Repaint();
-        Play(Sound::Autoplay);
-        CountMove();
-        Undoes().RecordCard(&pile, home, card);
+        SendTopCardHome(pile, *home);
         if (&pile == waste_) FitWasteFan();
     }
     AfterMoveStep();
@@ -265,31 +255,19 @@ void QueenItalyGame::SendHome(TCardPileView& pile) {
 
 // The terrace first, then the columns, then the waste. A pass overtaken by a New Game
 // from the win window leaves the fresh deal alone.
-void QueenItalyGame::AutoplayPass() {
-    const int deal = DealNumber();
-    auto sendHomeIfItFits = [this, deal](TCardPileView& pile) {
-        const CardRef top = pile.Pile.Top();
-        if (DealNumber() == deal && top && HomeFor(*top)) SendHome(pile);
-    };
-    sendHomeIfItFits(*terrace_);
-    for (TCardPileView* column : columns_) sendHomeIfItFits(*column);
-    sendHomeIfItFits(*waste_);
-}
+bool QueenItalyGame::AutoplaySendsHome(const TCard& top) const { return HomeFor(top) != nullptr; }
 
 // --- undo record kinds ---
 
 // A turned card goes back face down; a redeal gives the waste back face up and, as it
 // was never counted, takes back no move.
 UndoOutcome QueenItalyGame::UndoLatest() {
-    TCardUndo& history = Undoes();
-    history.Peek();
-    const TCardPileView* source = history.LastSource;
-    const TCardPileView* target = history.LastTarget;
+    const UndoRecord record = LatestRecord();
     TakeBackOneRecord();
-    if (source == stock_) {
+    if (record.source == stock_) {
         if (const CardRef top = stock_->Pile.Top()) top->FaceUp = false;
         stock_->Repaint();
-    } else if (source == waste_ && target == stock_) {
+    } else if (record.Is(waste_, stock_)) {
         for (const CardRef& card : waste_->Pile.Cards) card->FaceUp = true;
         --redeals_;
         stock_->State = Redealt() ? FS_BLANK : FS_RECYCLE;

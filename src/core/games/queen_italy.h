@@ -36,7 +36,7 @@ protected:
     TCardPileView* DefaultDestination(TCardPileView& source, const TCardPile& moving) override;
     void CompleteDrag(TCardPileView& source, TCardPileView& destination, const TCardPile& moving) override;
     void SendHome(TCardPileView& pile) override;
-    void AutoplayPass() override;
+    bool AutoplaySendsHome(const TCard& top) const override;
     int ComputeScore() const override;
 
     std::vector<GameMove> ClickMoves() override;
@@ -44,6 +44,7 @@ protected:
     void MiddleButton(TCardPileView*) override { StockClick(); }
     UndoOutcome UndoLatest() override;
     void AfterUndo() override;
+    void FitBeforeShowing(TCardPileView& pile) override;
 
 private:
     void ChooseBase(TCardPileView& column);

@@ -184,59 +184,33 @@ void SpiderGame::CompleteDrag(TCardPileView& source, TCardPileView& destination,
     AfterMoveStep();
 }
 
-void SpiderGame::FlipExposedCard(TCardPileView& column) {
-    const CardRef top = column.Pile.Top();
-    if (!top || top->FaceUp) return;
-    top->FaceUp = true;
-    column.Repaint();
-    // A record whose source is its own target marks a turned card for undo.
-    Undoes().RecordCard(&column, &column, top);
-}
-
 // --- send home ---
 
-// Spider has no send home: a double-click does nothing, and a finished run goes to a
-// foundation by dragging, where the default destination takes it.
-void SpiderGame::SendHome(TCardPileView&) {}
+// Spider has no send home (the base's default): a double-click does nothing, and a
+// finished run goes to a foundation by dragging, where the default destination takes it.
 
 // --- autoplay candidates ---
 
 // No autoplay either.
-void SpiderGame::AutoplayPass() {}
 
 // --- undo record kinds ---
 
 // One Undo takes back one action: a move with the card it turned over, or a whole
 // row from the stock, which goes back silently and leaves the move count alone.
 UndoOutcome SpiderGame::UndoLatest() {
-    TCardUndo& history = Undoes();
-    history.Peek();
-    if (history.LastSource == stock_) {
+    const UndoRecord record = LatestRecord();
+    if (record.source == stock_) {
         TakeBackStockRow();
         return {0, false};
     }
-    if (history.LastSource != nullptr && history.LastSource == history.LastTarget)
-        TakeBackTurnedCard();
+    if (record.IsFlip()) TakeBackFlip();
     TakeBackOneRecord();
     return {};
 }
 
 // Column 10's card goes back first, so the stock regains its former order.
 void SpiderGame::TakeBackStockRow() {
-    TCardUndo& history = Undoes();
-    for (int k = 0; k < kStockRow; ++k) {
-        history.Peek();
-        if (history.LastSource != stock_) break;
-        history.LastCards->Top()->FaceUp = false;
-        TakeBackOneRecord();
-    }
-}
-
-void SpiderGame::TakeBackTurnedCard() {
-    TCardPileView* column = Undoes().LastSource;
-    TakeBackOneRecord();
-    if (const CardRef top = column->Pile.Top()) top->FaceUp = false;
-    column->Repaint();
+    for (int k = 0; k < kStockRow && LatestRecord().source == stock_; ++k) TakeBackStockTurn();
 }
 
 // --- score and caption ---

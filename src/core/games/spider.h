@@ -33,8 +33,6 @@ class SpiderGame : public SolitaireGame {
     TCardPileView* DefaultDestination(TCardPileView& source, const TCardPile& moving) override;
     void CompleteDrag(TCardPileView& source, TCardPileView& destination,
                       const TCardPile& moving) override;
-    void SendHome(TCardPileView& pile) override;
-    void AutoplayPass() override;
     UndoOutcome UndoLatest() override;
     std::vector<GameMove> ClickMoves() override;
     void AfterUndo() override { UpdateStockHint(); }
@@ -46,12 +44,10 @@ class SpiderGame : public SolitaireGame {
 
   private:
     bool AnyColumnEmpty() const;
-    void FlipExposedCard(TCardPileView& column);
     void UpdateStockHint();
     void ToggleSameSuit();
     void SettleSameSuitOption();
     void TakeBackStockRow();
-    void TakeBackTurnedCard();
 
     TCardPileView* stock_;
     std::vector<TCardPileView*> foundations_;
