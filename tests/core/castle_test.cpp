@@ -397,41 +397,6 @@ TEST_F(CastleTest, AutoplaySendsUpEveryCardThatFitsEachAsItsOwnUndo) {
     for (TCardPileView* row : game->Rows()) EXPECT_EQ(row->Pile.GetCardCount(), 6);
 }
 
-TEST_F(CastleTest, ConfirmationsAskAtTheirOwnThresholds) {
-    HandBuilt();
-    Lay(Row(1), {{CS_SPADES, CV_KING}});
-    ShuttleKing(*game, 4);
-    EXPECT_TRUE(game->CloseQuery());
-    EXPECT_TRUE(host.questions.empty());
-    ShuttleKing(*game, 1);
-    game->NewGame();  // exactly five: neither asks nor records
-    EXPECT_TRUE(host.questions.empty());
-    EXPECT_FALSE(Section().ReadInteger("GamesAttempted").has_value());
-
-    HandBuilt();
-    Lay(Row(1), {{CS_SPADES, CV_KING}});
-    ShuttleKing(*game, 5);
-    host.confirmAnswers = {false};
-    EXPECT_FALSE(game->CloseQuery());
-    EXPECT_EQ(host.questions.back(), "Quit this game of Beleaguered Castle?");
-    EXPECT_FALSE(host.closeAllowed);
-    ShuttleKing(*game, 1);
-    const auto before = table::Snapshot(*game);
-    host.confirmAnswers = {false, false};
-    game->NewGame();
-    game->RunCommand(Command::Restart);
-    EXPECT_EQ(host.questions, (std::vector<std::string>{"Quit this game of Beleaguered Castle?",
-                                                        "Quit this game of Beleaguered Castle?",
-                                                        "Restart this game of Beleaguered Castle?"}));
-    EXPECT_EQ(table::Snapshot(*game), before);
-    EXPECT_EQ(game->MoveCount(), 6);
-    host.confirmAnswers = {true};
-    game->NewGame();
-    EXPECT_EQ(Section().ReadInteger("GamesAttempted"), 1);
-    EXPECT_EQ(Section().ReadBoolean("LastGame"), false);
-    EXPECT_EQ(game->MoveCount(), 0);
-}
-
 // Three Queens and four Kings left: a drag, then each kind of send home.
 TEST_F(CastleTest, AScriptedWinIsRecordedOnceAndAsksNothingAfterwards) {
     ClearTable(*game);

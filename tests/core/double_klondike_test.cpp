@@ -151,20 +151,6 @@ TEST_F(DoubleKlondikeTest, DrawThreeRecyclesAgainAndAgain) {
     EXPECT_EQ(game->RedealCount(), 4);
 }
 
-TEST_F(DoubleKlondikeTest, ThresholdsAndTextsNameDoubleKlondike) {
-    for (int i = 0; i < 5; ++i) game->StockClick();
-    game->NewGame();  // exactly five moves: dealt at once
-    EXPECT_TRUE(host.questions.empty());
-    for (int i = 0; i < 5; ++i) game->StockClick();
-    host.confirmAnswers = {false};
-    EXPECT_FALSE(game->CloseQuery());
-    EXPECT_EQ(host.questions.back(), "Quit this game of Double Klondike?");
-    game->StockClick();
-    host.confirmAnswers = {false};
-    game->Restart();
-    EXPECT_EQ(host.questions.back(), "Restart this game of Double Klondike?");
-}
-
 TEST_F(DoubleKlondikeTest, OptionsLiveInTheDoubleKlondikeSection) {
     game->SetDrawMode(false);
     game->ToggleAutoplay();

@@ -362,37 +362,6 @@ TEST_F(FortyThievesTest, ThePeekFollowsTheStockAndGoesWhenTheStockRunsOut) {
     EXPECT_FALSE(host.shown);
 }
 
-TEST_F(FortyThievesTest, QuitAsksFromTenMovesAndNewGameAndRestartFromEleven) {
-    for (int i = 0; i < 9; ++i) game->StockClick();
-    EXPECT_TRUE(game->CloseQuery());
-    EXPECT_TRUE(host.questions.empty());
-    game->StockClick();
-    game->RunCommand(Command::NewGame);
-    EXPECT_TRUE(host.questions.empty()) << "exactly ten moves: a New Game neither asks nor records";
-    EXPECT_FALSE(Section().ReadInteger("GamesAttempted").has_value());
-
-    for (int i = 0; i < 10; ++i) game->StockClick();
-    host.confirmAnswers = {false};
-    EXPECT_FALSE(game->CloseQuery());
-    EXPECT_FALSE(host.closeAllowed);
-    EXPECT_EQ(host.questions.back(), "Quit this game of Forty Thieves?");
-
-    game->StockClick();
-    const auto before = table::Snapshot(*game);
-    host.confirmAnswers = {false, false};
-    game->RunCommand(Command::NewGame);
-    game->RunCommand(Command::Restart);
-    EXPECT_EQ(host.questions, (std::vector<std::string>{"Quit this game of Forty Thieves?",
-                                                        "Quit this game of Forty Thieves?",
-                                                        "Restart this game of Forty Thieves?"}));
-    EXPECT_EQ(table::Snapshot(*game), before);
-    host.confirmAnswers = {true};
-    game->RunCommand(Command::NewGame);
-    EXPECT_EQ(Section().ReadInteger("GamesAttempted"), 1);
-    EXPECT_EQ(Section().ReadBoolean("LastGame"), false);
-    EXPECT_EQ(game->MoveCount(), 0);
-}
-
 TEST_F(FortyThievesTest, FoundationsKeepToTheBottomAndColumnsReachIt) {
     struct Case {
         const GameLayout& layout;

@@ -302,35 +302,6 @@ TEST_F(FreeCellTest, AutoplayChainsEachMoveItsOwnUndoRecord) {
     EXPECT_EQ(game->Score(), 3);
 }
 
-TEST_F(FreeCellTest, ConfirmationsAskAtTheirOwnThresholds) {
-    MakeMoves(*game, 4);
-    EXPECT_TRUE(game->CloseQuery());
-    EXPECT_TRUE(host.questions.empty());
-    MakeMoves(*game, 1);
-    game->NewGame();  // exactly five: neither asks nor records
-    EXPECT_TRUE(host.questions.empty());
-    EXPECT_FALSE(Section().ReadInteger("GamesAttempted").has_value());
-
-    MakeMoves(*game, 5);
-    host.confirmAnswers = {false};
-    EXPECT_FALSE(game->CloseQuery());
-    EXPECT_EQ(host.questions.back(), "Quit this game of FreeCell?");
-    EXPECT_FALSE(host.closeAllowed);
-    MakeMoves(*game, 1);
-    const auto before = table::Snapshot(*game);
-    host.confirmAnswers = {false, false};
-    game->NewGame();
-    game->RunCommand(Command::Restart);
-    EXPECT_EQ(host.questions, (std::vector<std::string>{"Quit this game of FreeCell?",
-                                                        "Quit this game of FreeCell?",
-                                                        "Restart this game of FreeCell?"}));
-    EXPECT_EQ(table::Snapshot(*game), before);
-    host.confirmAnswers = {true};
-    game->NewGame();
-    EXPECT_EQ(Section().ReadInteger("GamesAttempted"), 1);
-    EXPECT_EQ(Section().ReadBoolean("LastGame"), false);
-}
-
 // The last King goes up by autoplay; the win window's New Game then gets its own
 // pass at once.
 TEST_F(FreeCellTest, AScriptedWinRecordsOnceAndItsNewDealGetsAnAutoplayPass) {

@@ -357,35 +357,6 @@ TEST_F(GolfTest, ANewGameFromTheWinWindowLeavesTheOptionOpen) {
     EXPECT_TRUE(KingItem().Enabled);
 }
 
-// The deal's own turn counts, so four stock clicks reach the limit of five.
-TEST_F(GolfTest, ClosingAsksFromFiveMovesNewGameAndRestartAboveFive) {
-    for (int k = 0; k < 3; ++k) game->StockClick();
-    EXPECT_TRUE(game->CloseQuery());
-    EXPECT_TRUE(host.questions.empty());
-    game->StockClick();
-    ASSERT_EQ(game->MoveCount(), 5);
-    host.confirmAnswers = {false};
-    EXPECT_FALSE(game->CloseQuery());
-    EXPECT_EQ(host.questions, std::vector<std::string>{"Quit this game of Golf?"});
-
-    host.questions.clear();
-    game->RunCommand(Command::Restart);
-    EXPECT_TRUE(host.questions.empty()) << "five moves restart without a question";
-    const auto dealt = table::Snapshot(*game);
-    EXPECT_EQ(host.sounds.back(), Sound::Stock);
-
-    for (int k = 0; k < 5; ++k) game->StockClick();
-    host.confirmAnswers = {false, true};
-    game->RunCommand(Command::Restart);
-    EXPECT_EQ(game->MoveCount(), 6) << "cancelled";
-    host.sounds.clear();
-    game->RunCommand(Command::Restart);
-    EXPECT_EQ(host.questions, (std::vector<std::string>{"Restart this game of Golf?", "Restart this game of Golf?"}));
-    EXPECT_EQ(table::Snapshot(*game), dealt);
-    EXPECT_EQ(host.sounds, (std::vector<Sound>{Sound::Restart, Sound::Stock}));
-    EXPECT_FALSE(Section().ReadInteger("GamesAttempted").has_value());
-}
-
 TEST_F(GolfTest, LegalMovesAreTheStockAndEveryColumnTopThatFits) {
     ClearTable();
     Lay(Waste(), {{CS_CLUBS, CV_SEVEN}});

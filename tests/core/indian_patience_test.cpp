@@ -240,15 +240,7 @@ TEST_F(IndianPatienceTest, TheLastStockCardRefillsFaceUpAndThenBaseCardsAreOrdin
     EXPECT_EQ(Column(2).Pile.Top()->Value, CV_TEN) << "and takes any card";
 }
 
-TEST_F(IndianPatienceTest, QuitAsksFromTenMovesInItsOwnWords) {
-    for (int i = 0; i < 9; ++i) game->StockClick();
-    EXPECT_TRUE(game->CloseQuery());
-    EXPECT_TRUE(host.questions.empty());
-    game->StockClick();
-    host.confirmAnswers = {true};
-    EXPECT_TRUE(game->CloseQuery());
-    EXPECT_EQ(host.questions, (std::vector<std::string>{"Quit this game of Indian Patience?"}));
-    EXPECT_EQ(Section().ReadInteger("GamesAttempted"), 1);
+TEST_F(IndianPatienceTest, AutoplayIsRememberedInItsOwnSection) {
     game->ToggleAutoplay();
     EXPECT_EQ(Section().ReadBoolean("Autoplay"), true);
 }

@@ -396,40 +396,6 @@ TEST_F(KlondikeTest, AFaceDownTopCardIsNeitherLiftedNorSentHome) {
     EXPECT_TRUE(game->LegalMoves().empty());
 }
 
-TEST_F(KlondikeTest, ClosingAndNewGameAskAtTheirOwnThresholds) {
-    MakeMoves(4);
-    EXPECT_TRUE(game->CloseQuery());
-    EXPECT_TRUE(host.questions.empty());
-    EXPECT_TRUE(host.closeAllowed);
-
-    MakeMoves(1);
-    game->NewGame();  // exactly five moves: a new deal without a question
-    EXPECT_TRUE(host.questions.empty());
-    EXPECT_EQ(game->MoveCount(), 0);
-    EXPECT_FALSE(TProfile("Klondike", settings.File()).ReadInteger("GamesAttempted").has_value());
-    EXPECT_EQ(host.Count(Sound::Shuffle), 1);
-
-    MakeMoves(5);
-    host.confirmAnswers = {false};
-    EXPECT_FALSE(game->CloseQuery());
-    EXPECT_EQ(host.questions.back(), "Quit this game of Klondike?");
-    EXPECT_FALSE(host.closeAllowed);
-
-    MakeMoves(1);
-    const auto before = table::Snapshot(*game);
-    host.confirmAnswers = {false};
-    game->NewGame();
-    EXPECT_EQ(host.questions.back(), "Quit this game of Klondike?");
-    EXPECT_EQ(table::Snapshot(*game), before) << "a cancelled New Game changes nothing";
-
-    host.confirmAnswers = {true};
-    EXPECT_TRUE(game->CloseQuery());
-    EXPECT_TRUE(host.closeAllowed);
-    TProfile stats("Klondike", settings.File());
-    EXPECT_EQ(stats.ReadInteger("GamesAttempted"), 1);
-    EXPECT_EQ(stats.ReadBoolean("LastGame"), false);
-}
-
 // The whole deck in four columns, one suit each with its Ace on top: every card is
 // sent home by a double-click, and the last one wins.
 TEST_F(KlondikeTest, AScriptedGamePlayedToItsWinRecordsItOnce) {

@@ -536,30 +536,6 @@ TEST_F(MontanaTest, ShuffleRemainingKeepsTheRunsAndTheGapsBehindThem) {
     EXPECT_EQ(game->ShuffleCount(), 2);
 }
 
-TEST_F(MontanaTest, ConfirmationsAskAtTheirOwnThresholdsWithMontanasTexts) {
-    LayTwoThatHops();
-    MakeMoves(4);
-    EXPECT_TRUE(game->CloseQuery());
-    MakeMoves(1);
-    game->NewGame();  // exactly five: neither asks nor records
-    EXPECT_TRUE(host.questions.empty());
-    EXPECT_FALSE(Section().ReadInteger("GamesAttempted").has_value());
-
-    LayTwoThatHops();
-    MakeMoves(6);
-    const auto before = table::Snapshot(*game);
-    host.confirmAnswers = {false, false};
-    game->NewGame();
-    game->RunCommand(Command::Restart);
-    EXPECT_EQ(host.questions, (std::vector<std::string>{"Quit this game of Montana?",
-                                                        "Restart this game of Montana?"}));
-    EXPECT_EQ(table::Snapshot(*game), before);
-    host.confirmAnswers = {true};
-    EXPECT_TRUE(game->CloseQuery());
-    EXPECT_EQ(Section().ReadInteger("GamesAttempted"), 1);
-    EXPECT_EQ(Section().ReadBoolean("LastGame"), false);
-}
-
 // Every cell is pressed in turn: it plays exactly when it is listed, by one card,
 // and Undo puts the grid back.
 void ExpectClicksListedExactly(MontanaGame& game) {

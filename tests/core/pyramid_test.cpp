@@ -419,39 +419,6 @@ TEST_F(PyramidTest, UndoAfterAPairCoversTheCardsItHadFreed) {
     EXPECT_FALSE(game->MenuItem(Command::Undo)->Enabled);
 }
 
-TEST_F(PyramidTest, ConfirmationsUseThePyramidTextsAndRestartReplaysTheDeal) {
-    TurnStock(5);
-    host.confirmAnswers = {false};
-    EXPECT_FALSE(game->CloseQuery());
-    EXPECT_EQ(host.questions, (std::vector<std::string>{"Quit this game of Pyramid?"}));
-    game->NewGame();  // exactly five moves: a new deal at once
-    EXPECT_EQ(host.questions.size(), 1u);
-    const auto dealt = table::Snapshot(*game);
-
-    TurnStock(6);
-    Put(P(22), {{CS_HEARTS, CV_KING}});
-    game->DoubleClick(P(22));
-    host.confirmAnswers = {false, true};
-    game->NewGame();
-    EXPECT_EQ(host.questions.back(), "Quit this game of Pyramid?");
-    EXPECT_EQ(Discard().Pile.GetCardCount(), 1) << "refused: the game goes on";
-    game->RunCommand(Command::Restart);
-    EXPECT_EQ(host.questions.back(), "Restart this game of Pyramid?");
-    EXPECT_EQ(host.Count(Sound::Restart), 1);
-    EXPECT_EQ(host.label, "First Pass");
-    EXPECT_TRUE(P(22).Visible);
-    EXPECT_EQ(table::Snapshot(*game), dealt)
-        << "the same deal again, without the King laid by hand";
-    EXPECT_FALSE(Section().ReadInteger("GamesAttempted").has_value())
-        << "a restart records nothing";
-
-    TurnStock(7);
-    host.confirmAnswers = {true};
-    game->NewGame();
-    EXPECT_EQ(Section().ReadInteger("GamesAttempted"), 1);
-    EXPECT_EQ(Section().ReadBoolean("LastGame"), false);
-}
-
 // A table where every card has its partner: in the pyramid a King or pairs in each
 // row, in the stock pairs turned one after the other.
 void LayWinnableTable(PyramidGame& game) {

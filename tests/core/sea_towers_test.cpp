@@ -165,19 +165,7 @@ TEST_F(SeaTowersTest, SendHomeParksInTheFirstEmptyFreeCellAndChangesNothingWhenA
     EXPECT_TRUE(host.sounds.empty());
 }
 
-TEST_F(SeaTowersTest, ConfirmationTextsNameSeaTowersAndSettingsLiveInItsSection) {
-    MakeMoves(*game, 4);
-    EXPECT_TRUE(game->CloseQuery());
-    MakeMoves(*game, 2);
-    host.confirmAnswers = {false, false, true};
-    game->RunCommand(Command::Restart);
-    EXPECT_FALSE(game->CloseQuery());
-    EXPECT_EQ(host.questions, (std::vector<std::string>{"Restart this game of Sea Towers?",
-                                                        "Quit this game of Sea Towers?"}));
-    EXPECT_EQ(game->MoveCount(), 6);
-    game->RunCommand(Command::NewGame);
-    EXPECT_EQ(host.questions.back(), "Quit this game of Sea Towers?");
-    EXPECT_EQ(Section().ReadInteger("GamesAttempted"), 1);
+TEST_F(SeaTowersTest, SettingsAndRulesLiveInItsOwnSectionAndPage) {
     game->RunCommand(Command::Autoplay);
     EXPECT_EQ(Section().ReadBoolean("Autoplay"), true);
     game->RunCommand(Command::Rules);

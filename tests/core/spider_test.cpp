@@ -465,43 +465,6 @@ TEST_F(SpiderTest, SameSuitOptionChangesOnlyBeforePlayBegins) {
     EXPECT_FALSE(SameSuit().Enabled);
 }
 
-// --- thresholds and recording ---
-// Spider's drags can count more than one move, so its counts are reached here by stock
-// clicks rather than by the registry-wide protocol test's single moves.
-TEST(SpiderThresholdTest, NewGameRestartAndCloseAskAtTheirOwnCounts) {
-    struct Case {
-        int moves;
-        Command command;  // None: the close query
-        const char* question;  // empty: nothing asked
-        bool recorded;
-    };
-    const Case cases[] = {
-        {9, Command::None, "", false},     {10, Command::None, "Quit this game of Spider?", true},
-        {10, Command::NewGame, "", false}, {11, Command::NewGame, "Quit this game of Spider?", true},
-        {10, Command::Restart, "", false},  {11, Command::Restart, "Restart this game of Spider?", false},
-    };
-    for (const Case& c : cases) {
-        TempSettings settings;
-        FakeHost host;
-        SpiderGame game(SpiderLargeLayout(), host, settings.File());
-        game.Create();
-        for (int i = 0; i < c.moves; ++i) game.StockClick();
-        if (c.command == Command::None)
-            EXPECT_TRUE(game.CloseQuery());
-        else
-            game.RunCommand(c.command);
-        const std::string label =
-            "command " + std::to_string(static_cast<int>(c.command)) + " after " + std::to_string(c.moves);
-        EXPECT_EQ(host.questions.empty() ? "" : host.questions.front(), std::string(c.question))
-            << label;
-        TProfile stats("Spider", settings.File());
-        EXPECT_EQ(stats.ReadInteger("GamesAttempted").has_value(), c.recorded) << label;
-        if (c.recorded) {
-            EXPECT_EQ(stats.ReadBoolean("LastGame"), false) << label;
-        }
-    }
-}
-
 // Eight runs of King down to Two, two of each suit, with the Aces waiting in columns
 // 9 and 10. Each Ace dropped on the table finds the Two of its suit; each finished run
 // dropped on the table goes home. The last one wins.

@@ -30,6 +30,7 @@ public:
     bool DealAnimationOn() const override { return animation; }
     void SetCloseAllowed(bool allowed) override { closeAllowed = allowed; }
     void ShowHint() override { ++hintsShown; }
+    void SetTableLabel(const std::string& text) override { label = text; }
     std::optional<std::uint32_t> NextDealSeed() override { return std::exchange(nextDealSeed, std::nullopt); }
 
     int Count(Sound sound) const {
@@ -50,6 +51,7 @@ public:
     bool animation = false;
     bool closeAllowed = false;
     int hintsShown = 0;
+    std::string label;
     // The seed of the next new deal, taken once.
     std::optional<std::uint32_t> nextDealSeed;
 };
