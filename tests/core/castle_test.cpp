@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <random>
 #include <set>
 #include <string>
 #include <utility>
@@ -12,7 +11,7 @@
 #include "games/castle.h"
 #include "services/profile.h"
 #include "support/fake_host.h"
-#include "support/soak.h"
+#include "support/random_play_case.h"
 #include "support/table_play.h"
 #include "support/temp_settings.h"
 
@@ -492,51 +491,35 @@ TEST_F(CastleTest, LegalMovesListEveryDropThatLandsAndNoOther) {
     ExpectListedMovesAreExactlyTheDropsThatLand(*game);
 }
 
-// Random play through the mouse, drawn from the listed moves with a send home or an
-// Undo now and then. Every listed move is recorded as listed, the table stays sound,
-// and undoing everything returns the dealt table exactly.
-TEST(CastleRandomPlayTest, CardsAreNeverLostAndUndoReturnsTheDeal) {
-    TempSettings settings;
-    FakeHost host;
-    std::mt19937 random(23);
-    for (int round = 0; round < SoakRounds(24); ++round) {
-        SCOPED_TRACE(::testing::Message() << "round " << round);
-        host.nextDealSeed = static_cast<std::uint32_t>(round * 7919 + 5);
-        CastleGame game(round % 2 ? CastleSmallLayout() : CastleLargeLayout(), host, settings.File());
-        game.Create();
-        if (round % 3 == 0) game.ToggleAutoplay();
-        const auto dealt = table::Snapshot(game);
-        for (int step = 0; step < 300 && !game.Won(); ++step) {
-            SCOPED_TRACE(::testing::Message() << "step " << step);
-            const std::vector<GameMove> moves = game.LegalMoves();
-            TCardPileView& row = *game.Rows()[random() % 8];
-            const unsigned pick = random() % 10;
-            if (pick == 0) {
-                game.DoubleClick(row);
-            } else if (pick == 1) {
-                game.MouseDown(row, MouseButton::Middle, {}, 2, 2);
-            } else if (pick == 2 || moves.empty()) {
-                if (!game.History().IsEmpty()) game.Undo();
-            } else {
-                const GameMove& move = moves[random() % moves.size()];
-                const CardRef card = move.source->Pile.Top();
-                const int records = game.History().RecordCount();
-                ASSERT_TRUE(table::Drag(game, *move.source, PILE_TOP, *move.destination));
-                ASSERT_GT(game.History().RecordCount(), records);
-                const auto index = static_cast<std::size_t>(records);
-                EXPECT_EQ(game.History().Sources[index], move.source);
-                EXPECT_EQ(game.History().Targets[index], move.destination);
-                EXPECT_EQ(game.History().Piles[index]->Top(), card);
-            }
-            ExpectSoundTable(game);
-            if (::testing::Test::HasFatalFailure()) return;
-        }
-        if (game.Won()) continue;
-        while (!game.History().IsEmpty()) game.Undo();
-        EXPECT_EQ(game.MoveCount(), 0);
-        EXPECT_EQ(table::Snapshot(game), dealt);
-    }
+// Beside the registry's row: longer rounds with presses and double-clicks anywhere, and
+// every listed move recorded as listed: its source, its destination and its card.
+void ExpectCastleStep(const StepSeen& seen) {
+    const auto& game = dynamic_cast<const CastleGame&>(seen.game);
+    ExpectSoundTable(game);
+    if (seen.played.kind != PlayedStep::Kind::Listed) return;
+    const TCardUndo& history = game.History();
+    const int record = seen.played.recordsBefore;
+    ASSERT_GT(history.RecordCount(), record);
+    const auto index = static_cast<std::size_t>(record);
+    EXPECT_EQ(history.Sources[index], seen.played.move.source);
+    EXPECT_EQ(history.Targets[index], seen.played.move.destination);
+    EXPECT_EQ(history.Piles[index]->Top(), seen.played.lowestMoved);
 }
+
+INSTANTIATE_TEST_SUITE_P(Castle, RandomPlayTest,
+                         ::testing::Values(RandomPlayCase{
+                             .name = "RecordsAsListedWithPokes",
+                             .game = "Beleaguered Castle",
+                             .rounds = 24,
+                             .steps = 300,
+                             .dealSeedBase = 5,
+                             .playSeed = 23,
+                             .pokes = true,
+                             .undoReturnsTheCount = true,
+                             .options = {AutoplayIn([](int round) { return round % 3 == 0; })},
+                             .afterStep = ExpectCastleStep,
+                         }),
+                         RandomPlayCaseName);
 
 TEST_F(CastleTest, BothTablesAreOfOneFixedSizeAndTheRowsDoNotStretch) {
     for (const GameLayout* layout : {&CastleLargeLayout(), &CastleSmallLayout()}) {

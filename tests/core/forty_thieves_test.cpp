@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <random>
 #include <set>
 
 #include "cards/shuffle.h"
@@ -9,7 +8,7 @@
 #include "games/indian_patience.h"
 #include "services/profile.h"
 #include "support/fake_host.h"
-#include "support/soak.h"
+#include "support/random_play_case.h"
 #include "support/table_play.h"
 #include "support/temp_settings.h"
 
@@ -482,45 +481,29 @@ void ExpectSoundTable(FortyThievesGame& game) {
                 << column->Name << " card " << i;
 }
 
-// Random play from the listed moves with an Undo now and then keeps the table sound
-// for both rule sets, base cards and refills included, and undoing everything returns
-// the deal.
-TEST(FortyFamilyRandomPlayTest, TheTableStaysSoundAndUndoReturnsTheDeal) {
-    for (const FamilyCase& c : kFamily) {
-        TempSettings settings;
-        FakeHost host;
-        std::mt19937 random(29);
-        for (int round = 0; round < SoakRounds(16); ++round) {
-            SCOPED_TRACE(::testing::Message() << c.name << " round " << round);
-            host.nextDealSeed = static_cast<std::uint32_t>(round * 7919 + 5);
-            FortyThievesGame game(c.rules(), c.layout(), host, settings.File());
-            game.Create();
-            if (round % 2) game.ToggleAutoplay();
-            const auto dealt = table::Snapshot(game);
-            for (int step = 0; step < 500 && !game.Won(); ++step) {
-                SCOPED_TRACE(::testing::Message() << "step " << step);
-                const std::vector<GameMove> legal = game.LegalMoves();
-                for (const GameMove& move : legal)
-                    ASSERT_EQ(move.cardCount, move.kind == GameMove::Kind::Drag ? 1 : 0)
-                        << "single cards only";
-                if (random() % 10 == 0 && !game.History().IsEmpty()) {
-                    game.Undo();
-                } else if (!legal.empty()) {
-                    const GameMove& move = legal[random() % legal.size()];
-                    if (move.kind == GameMove::Kind::Click)
-                        game.Click(*move.source);
-                    else
-                        table::Drag(game, *move.source, PILE_TOP, *move.destination);
-                }
-                ExpectSoundTable(game);
-                if (::testing::Test::HasFatalFailure()) return;
-            }
-            if (game.Won()) continue;
-            while (!game.History().IsEmpty()) game.Undo();
-            EXPECT_EQ(game.MoveCount(), 0);
-            EXPECT_EQ(table::Snapshot(game), dealt);
-        }
-    }
+// Beside the registry's rows: longer rounds for both rule sets, base cards and refills
+// included, where only single cards are ever listed.
+void ExpectFortyFamilyStep(const StepSeen& seen) {
+    auto& game = dynamic_cast<FortyThievesGame&>(seen.game);
+    for (const GameMove& move : game.LegalMoves())
+        ASSERT_EQ(move.cardCount, move.kind == GameMove::Kind::Drag ? 1 : 0) << "single cards only";
+    ExpectSoundTable(game);
 }
+
+RandomPlayCase FortyFamilyRow(const std::string& game) {
+    return {.name = game + " SingleCards",
+            .game = game,
+            .rounds = 16,
+            .steps = 500,
+            .dealSeedBase = 5,
+            .playSeed = 29,
+            .undoReturnsTheCount = true,
+            .options = {AutoplayIn([](int round) { return round % 2 == 1; })},
+            .afterStep = ExpectFortyFamilyStep};
+}
+
+INSTANTIATE_TEST_SUITE_P(FortyFamily, RandomPlayTest,
+                         ::testing::Values(FortyFamilyRow("Forty Thieves"), FortyFamilyRow("Indian Patience")),
+                         RandomPlayCaseName);
 
 }  // namespace

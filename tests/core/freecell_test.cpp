@@ -1,14 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <random>
 
 #include "cards/shuffle.h"
 #include "games/freecell.h"
 #include "services/profile.h"
 #include "support/fake_host.h"
-#include "support/free_cell_play.h"
-#include "support/soak.h"
+#include "support/free_cell_random_play.h"
 #include "support/table_play.h"
 #include "support/temp_settings.h"
 
@@ -358,20 +356,7 @@ TEST_F(FreeCellTest, ColumnsReachTheBottomAndTheWidthStaysFixed) {
     EXPECT_EQ(game->Layout().minimumHeight, 300);
 }
 
-TEST(FreeCellRandomPlayTest, CardsAreNeverLostAndUndoReturnsTheDeal) {
-    TempSettings settings;
-    FakeHost host;
-    std::mt19937 random(11);
-    for (int round = 0; round < SoakRounds(24); ++round) {
-        SCOPED_TRACE(::testing::Message() << "round " << round);
-        host.nextDealSeed = static_cast<std::uint32_t>(round * 7919 + 3);
-        FreeCellGame game(FreeCellGameRules(),
-                          round % 2 ? FreeCellSmallLayout() : FreeCellLargeLayout(), host,
-                          settings.File());
-        game.Create();
-        if (round % 3 == 0) game.ToggleAutoplay();
-        PlayAtRandom(game, random, 400);
-    }
-}
+INSTANTIATE_TEST_SUITE_P(FreeCell, RandomPlayTest, ::testing::Values(FreeCellFamilyRow("Free Cell", 7919, 3, 11)),
+                         RandomPlayCaseName);
 
 }  // namespace

@@ -4,14 +4,12 @@
 #include <array>
 #include <functional>
 #include <memory>
-#include <random>
-#include <set>
 
 #include "cards/shuffle.h"
 #include "games/golf.h"
 #include "services/profile.h"
 #include "support/fake_host.h"
-#include "support/soak.h"
+#include "support/random_play_case.h"
 #include "support/table_play.h"
 #include "support/temp_settings.h"
 
@@ -388,63 +386,40 @@ TEST_F(GolfTest, TheSmallTableDealsAndPlaysAlike) {
     EXPECT_EQ(host.caption, "Golf   Score: 1");
 }
 
-// Random play over the listed moves, made as the mouse makes them: every card stays
-// on the table once, the columns and the waste stay face up and the stock face down,
-// and undoing everything but the deal's own turn returns the deal.
-TEST(GolfRandomPlayTest, ListedMovesPlayAndUndoReturnsTheDeal) {
-    TempSettings settings;
-    FakeHost host;
-    std::mt19937 random(11);
-    int wins = 0;
-    for (int round = 0; round < SoakRounds(24); ++round) {
-        SCOPED_TRACE("round " + std::to_string(round));
-        host.nextDealSeed = static_cast<std::uint32_t>(round * 104729 + 3);
-        GolfGame game(round % 2 ? GolfSmallLayout() : GolfLargeLayout(), host, settings.File());
-        if (round % 3 == 0) game.RunCommand(kKingStopsItem);
-        game.Create();
-        const auto dealt = table::Snapshot(game);
-        std::vector<TCardPileView*> views;
-        for (const auto& view : game.Views()) views.push_back(view.get());
-        for (int step = 0;; ++step) {
-            const std::vector<GameMove> moves = game.LegalMoves();
-            if (moves.empty()) break;
-            // Now and then a card that does not play is dragged somewhere first: it comes back.
-            TCardPileView& from = *views[random() % views.size()];
-            const bool listed = std::any_of(moves.begin(), moves.end(),
-                                            [&](const GameMove& m) { return m.source == &from; });
-            if (!listed && random() % 3 == 0) {
-                const auto before = table::Snapshot(game);
-                table::Drag(game, from, PILE_TOP, *views[random() % views.size()]);
-                ASSERT_EQ(table::Snapshot(game), before) << "step " << step;
-            }
-            const GameMove move = moves[random() % moves.size()];
-            const int waste = game.WasteView().Pile.GetCardCount();
-            const int count = game.MoveCount();
-            table::Press(game, *move.source);
-            game.Click(*move.source);
-            ASSERT_EQ(game.WasteView().Pile.GetCardCount(), waste + 1) << "step " << step;
-            ASSERT_EQ(game.MoveCount(), count + 1);
-
-            std::set<const TCard*> seen;
-            for (const auto& placed : table::Snapshot(game)) {
-                seen.insert(placed.card);
-                ASSERT_EQ(placed.faceUp, placed.view != "DeckPileView") << placed.view;
-            }
-            ASSERT_EQ(seen.size(), 52u);
-            ASSERT_EQ(table::CardsOnTable(game), 52);
-        }
-        if (game.Won()) {
-            ++wins;
-            continue;
-        }
-        while (game.History().RecordCount() > 1) game.Undo();
-        EXPECT_EQ(table::Snapshot(game), dealt);
-        EXPECT_EQ(game.MoveCount(), 1);
-        game.Undo();
-        EXPECT_EQ(game.StockView().Pile.GetCardCount(), 17);
-        EXPECT_EQ(game.MoveCount(), 0);
-    }
-    EXPECT_LT(wins, SoakRounds(24)) << "a few games go out at most";
+// Beside the registry's row: longer rounds, King Stops in a third of them. The columns
+// and the waste stay face up and the stock face down; every listed click lays one card
+// on the waste and counts one move; undoing the deal's own turn too leaves the stock full.
+void ExpectGolfStep(const StepSeen& seen) {
+    const auto& game = dynamic_cast<const GolfGame&>(seen.game);
+    for (const auto& placed : table::Snapshot(game))
+        ASSERT_EQ(placed.faceUp, placed.view != game.StockView().Name) << placed.view;
+    if (seen.played.kind != PlayedStep::Kind::Listed) return;
+    // The score counts the waste's cards.
+    EXPECT_EQ(game.WasteView().Pile.GetCardCount(), game.Score());
+    EXPECT_EQ(game.Score(), seen.played.scoreBefore + 1);
+    EXPECT_EQ(game.MoveCount(), seen.played.movesBefore + 1);
 }
+
+void ExpectStockFullAgain(SolitaireGame& game) {
+    EXPECT_EQ(dynamic_cast<GolfGame&>(game).StockView().Pile.GetCardCount(), 17);
+    EXPECT_EQ(game.MoveCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Golf, RandomPlayTest,
+                         ::testing::Values(RandomPlayCase{
+                             .name = "KingStopsOrNot",
+                             .game = "Golf",
+                             .rounds = 24,
+                             .steps = 300,
+                             .dealSeedStep = 104729,
+                             .dealSeedBase = 3,
+                             .playSeed = 11,
+                             .undoReturnsTheCount = true,
+                             .options = {{kKingStopsItem, kKingStopsItem, [](int round) { return round % 3 == 0; }}},
+                             .afterStep = ExpectGolfStep,
+                             .afterUndoingAll = ExpectStockFullAgain,
+                             .someRoundUnwon = true,
+                         }),
+                         RandomPlayCaseName);
 
 }  // namespace

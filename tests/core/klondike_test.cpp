@@ -1,15 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <random>
-#include <cstdlib>
-#include <set>
 
 #include "cards/shuffle.h"
 #include "games/klondike.h"
 #include "services/profile.h"
 #include "support/fake_host.h"
-#include "support/soak.h"
+#include "support/random_play_case.h"
 #include "support/table_play.h"
 #include "support/temp_settings.h"
 
@@ -567,48 +564,22 @@ TEST_F(KlondikeTest, ResizeStretchesTheColumnsToTheBottom) {
     EXPECT_EQ(Column(3).Height, 500 - 122);
 }
 
-// Random play through the same calls a player makes: every card stays on the table
-// exactly once, and undoing everything returns the dealt layout.
-TEST(KlondikeRandomPlayTest, CardsAreNeverLostAndUndoReturnsTheDeal) {
-    TempSettings settings;
-    FakeHost host;
-    std::mt19937 random(7);
-    for (int round = 0; round < SoakRounds(20); ++round) {
-        host.nextDealSeed = static_cast<std::uint32_t>(round * 7919 + 1);
-        KlondikeGame game(round % 2 ? KlondikeSmallLayout() : KlondikeLargeLayout(), host, settings.File());
-        game.Create();
-        if (round % 3 == 0) game.ToggleAutoplay();
-        if (round % 4 == 1) game.SetDrawMode(false);
-        const auto dealt = table::Snapshot(game);
-        std::vector<TCardPileView*> views;
-        for (const auto& view : game.Views()) views.push_back(view.get());
-        for (int step = 0; step < 300 && !game.Won(); ++step) {
-            TCardPileView& from = *views[random() % views.size()];
-            switch (random() % 4) {
-            case 0:
-                game.StockClick();
-                break;
-            case 1:
-                game.DoubleClick(from);
-                break;
-            default: {
-                const int count = from.Pile.GetCardCount();
-                table::Drag(game, from, count ? static_cast<int>(random() % static_cast<unsigned>(count)) : 0,
-                            *views[random() % views.size()]);
-            }
-            }
-            std::set<const TCard*> seen;
-            for (const auto& placed : table::Snapshot(game)) seen.insert(placed.card);
-            ASSERT_EQ(seen.size(), 52u) << "round " << round << " step " << step;
-            ASSERT_EQ(table::CardsOnTable(game), 52);
-        }
-        if (game.Won()) continue;
-        while (!game.History().IsEmpty()) game.Undo();
-        const auto after = table::Snapshot(game);
-        ASSERT_EQ(after.size(), dealt.size());
-        for (std::size_t i = 0; i < after.size(); ++i)
-            ASSERT_EQ(after[i], dealt[i]) << "round " << round << " position " << i;
-    }
-}
+// Beside the registry's row: longer rounds, drawing one in some and three in the rest,
+// autoplay in others, with presses and double-clicks anywhere.
+INSTANTIATE_TEST_SUITE_P(Klondike, RandomPlayTest,
+                         ::testing::Values(RandomPlayCase{
+                             .name = "DrawOneOrThreeWithPokes",
+                             .game = "Klondike",
+                             .rounds = 20,
+                             .steps = 300,
+                             .dealSeedBase = 1,
+                             .playSeed = 7,
+                             .pokes = true,
+                             .undoReturnsTheCount = true,
+                             .options = {AutoplayIn([](int round) { return round % 3 == 0; }),
+                                         {KlondikeGame::kDrawOne, KlondikeGame::kDrawThree,
+                                          [](int round) { return round % 4 == 1; }}},
+                         }),
+                         RandomPlayCaseName);
 
 }  // namespace

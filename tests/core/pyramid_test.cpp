@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <random>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -11,7 +9,7 @@
 #include "games/pyramid.h"
 #include "services/profile.h"
 #include "support/fake_host.h"
-#include "support/soak.h"
+#include "support/random_play_case.h"
 #include "support/table_play.h"
 #include "support/temp_settings.h"
 
@@ -22,13 +20,6 @@ const char* const kPassLabels[] = {"First Pass", "Second Pass", "Third Pass"};
 CardRef Card(int suit, int value, bool faceUp = true) {
     return std::make_shared<TCard>(suit, value, faceUp);
 }
-
-// Remembers the pass label the game shows on the table.
-class PyramidHost : public FakeHost {
-  public:
-    void SetTableLabel(const std::string& text) override { label = text; }
-    std::string label;
-};
 
 // Plays a listed move through the mouse, as the player would make it.
 void PlayMove(SolitaireGame& game, const GameMove& move) {
@@ -87,7 +78,7 @@ class PyramidTest : public ::testing::Test {
     }
 
     TempSettings settings;
-    PyramidHost host;
+    FakeHost host;
     std::unique_ptr<PyramidGame> game;
 };
 
@@ -479,118 +470,51 @@ TEST_F(PyramidTest, AGamePlayedToItsWinShowsFiftyTwoAndRecordsItOnce) {
 
 // --- random play over the listed moves ---
 
-class PyramidRandomPlay {
-  public:
-    PyramidRandomPlay(PyramidGame& game, const PyramidHost& host, std::uint32_t seed)
-        : game_(game), host_(host), random_(seed) {
-        for (const auto& view : game.Views()) views_.push_back(view.get());
+// Beside the registry's row: longer rounds. Every card once; a pyramid view shows
+// exactly while it holds its card, and that card is free exactly when the two
+// overlapping it are gone; the stock face down, the rest face up; the pass and its label
+// agree, and the score counts the discards. Undoing everything returns the first pass.
+void ExpectPyramidStep(const StepSeen& seen) {
+    const auto& game = dynamic_cast<const PyramidGame&>(seen.game);
+    for (int n = 1; n <= 28; ++n) {
+        const TCardPileView& view = game.PyramidView(n);
+        ASSERT_LE(view.Pile.GetCardCount(), 1) << n;
+        ASSERT_EQ(view.Visible, !view.Pile.IsEmpty()) << n;
+        if (view.Pile.IsEmpty()) continue;
+        ASSERT_TRUE(view.Pile.Top()->FaceUp) << n;
+        bool covered = false;
+        for (int k : PyramidGame::CoveringViews(n)) covered |= !game.PyramidView(k).Pile.IsEmpty();
+        ASSERT_EQ(view.AllowDrag, !covered) << n;
     }
-
-    // Every card once; a pyramid view shows exactly while it holds its card, and that
-    // card is free exactly when the two overlapping it are gone; the stock face down.
-    void ExpectSoundTable() {
-        std::set<const TCard*> seen;
-        for (const auto& placed : table::Snapshot(game_)) seen.insert(placed.card);
-        ASSERT_EQ(seen.size(), 52u);
-        ASSERT_EQ(table::CardsOnTable(game_), 52);
-        for (int n = 1; n <= 28; ++n) {
-            const TCardPileView& view = game_.PyramidView(n);
-            ASSERT_LE(view.Pile.GetCardCount(), 1) << n;
-            ASSERT_EQ(view.Visible, !view.Pile.IsEmpty()) << n;
-            if (view.Pile.IsEmpty()) continue;
-            ASSERT_TRUE(view.Pile.Top()->FaceUp) << n;
-            bool covered = false;
-            for (int k : PyramidGame::CoveringViews(n))
-                covered |= !game_.PyramidView(k).Pile.IsEmpty();
-            ASSERT_EQ(view.AllowDrag, !covered) << n;
-        }
-        for (const CardRef& card : game_.StockView().Pile.Cards) ASSERT_FALSE(card->FaceUp);
-        for (const TCardPileView* view :
-             {&game_.PlayView(), &game_.WasteView(), &game_.DiscardView()})
-            for (const CardRef& card : view->Pile.Cards) ASSERT_TRUE(card->FaceUp) << view->Name;
-        ASSERT_LE(game_.PlayView().Pile.GetCardCount(), 1);
-        ASSERT_GE(game_.Pass(), 1);
-        ASSERT_LE(game_.Pass(), 3);
-        ASSERT_EQ(host_.label, kPassLabels[game_.Pass() - 1]);
-        ASSERT_EQ(game_.Score(), game_.DiscardView().Pile.GetCardCount());
-    }
-
-    // A drop the game did not list is refused, and the table stays as it was.
-    void TryUnlisted(const std::vector<GameMove>& listed) {
-        TCardPileView& source = *views_[random_() % views_.size()];
-        TCardPileView& target = *views_[random_() % views_.size()];
-        if (!source.AllowDrag || !source.Visible || source.Pile.IsEmpty()) return;
-        const GameMove drop{GameMove::Kind::Drag, &source, 1, &target};
-        if (std::find(listed.begin(), listed.end(), drop) != listed.end()) return;
-        const auto before = table::Snapshot(game_);
-        table::Press(game_, source);
-        ASSERT_TRUE(game_.StartDrag(source));
-        EXPECT_FALSE(game_.DragOver(&target)) << source.Name << " to " << target.Name;
-        game_.Drop();
-        EXPECT_EQ(table::Snapshot(game_), before) << source.Name << " to " << target.Name;
-        EXPECT_TRUE(source.Visible) << source.Name;
-    }
-
-    void Play(int steps) {
-        const auto dealt = table::Snapshot(game_);
-        for (int step = 0; step < steps && !game_.Won(); ++step) {
-            SCOPED_TRACE(::testing::Message() << "step " << step);
-            const std::vector<GameMove> listed = game_.LegalMoves();
-            const unsigned dice = random_() % 10;
-            const bool undoable = game_.MenuItem(Command::Undo)->Enabled;
-            if (listed.empty() && !undoable) break;
-            if (listed.empty() || (dice == 0 && undoable)) {
-                game_.RunCommand(Command::Undo);
-            } else if (dice == 1) {
-                TryUnlisted(listed);
-            } else {
-                const GameMove& move = listed[random_() % listed.size()];
-                const auto before = table::Snapshot(game_);
-                const int discarded = game_.Score();
-                PlayMove(game_, move);
-                EXPECT_NE(table::Snapshot(game_), before) << move.source->Name;
-                removals += game_.Score() > discarded;
-            }
-            ExpectSoundTable();
-            if (::testing::Test::HasFailure()) return;
-        }
-        if (game_.Won()) return;
-        while (game_.MenuItem(Command::Undo)->Enabled) {
-            game_.RunCommand(Command::Undo);
-            ExpectSoundTable();
-            if (::testing::Test::HasFailure()) return;
-        }
-        EXPECT_EQ(table::Snapshot(game_), dealt);
-        EXPECT_EQ(game_.MoveCount(), 0);
-        EXPECT_EQ(game_.Pass(), 1);
-    }
-
-    int removals = 0;
-
-  private:
-    PyramidGame& game_;
-    const PyramidHost& host_;
-    std::mt19937 random_;
-    std::vector<TCardPileView*> views_;
-};
-
-TEST(PyramidRandomPlayTest, ListedMovesPlayUnlistedDropsAreRefusedAndUndoReturnsTheDeal) {
-    TempSettings settings;
-    PyramidHost host;
-    int removals = 0;
-    for (int round = 0; round < SoakRounds(8); ++round) {
-        SCOPED_TRACE(::testing::Message() << "round " << round);
-        host.nextDealSeed = static_cast<std::uint32_t>(round * 7919 + 5);
-        PyramidGame game(round % 2 ? PyramidSmallLayout() : PyramidLargeLayout(), host,
-                         settings.File());
-        game.Create();
-        PyramidRandomPlay play(game, host, static_cast<std::uint32_t>(round));
-        play.Play(400);
-        if (::testing::Test::HasFailure()) return;
-        removals += play.removals;
-    }
-    EXPECT_GT(removals, 5 * SoakRounds(8))
-        << "the rounds played pairs and Kings, not only the stock";
+    for (const CardRef& card : game.StockView().Pile.Cards) ASSERT_FALSE(card->FaceUp);
+    for (const TCardPileView* view : {&game.PlayView(), &game.WasteView(), &game.DiscardView()})
+        for (const CardRef& card : view->Pile.Cards) ASSERT_TRUE(card->FaceUp) << view->Name;
+    ASSERT_LE(game.PlayView().Pile.GetCardCount(), 1);
+    ASSERT_GE(game.Pass(), 1);
+    ASSERT_LE(game.Pass(), 3);
+    ASSERT_EQ(seen.host.label, kPassLabels[game.Pass() - 1]);
+    ASSERT_EQ(game.Score(), game.DiscardView().Pile.GetCardCount());
 }
+
+void ExpectFirstPass(SolitaireGame& game) {
+    EXPECT_EQ(dynamic_cast<PyramidGame&>(game).Pass(), 1);
+}
+
+// Pairs and Kings are played, not only the stock: some six discards a round.
+INSTANTIATE_TEST_SUITE_P(Pyramid, RandomPlayTest,
+                         ::testing::Values(RandomPlayCase{
+                             .name = "PassesAndDiscards",
+                             .game = "Pyramid",
+                             .rounds = 8,
+                             .steps = 400,
+                             .dealSeedBase = 5,
+                             .playSeed = 0,
+                             .undoReturnsTheCount = true,
+                             .options = {},
+                             .afterStep = ExpectPyramidStep,
+                             .afterUndoingAll = ExpectFirstPass,
+                             .scoreRisesPerRound = 6,
+                         }),
+                         RandomPlayCaseName);
 
 }  // namespace

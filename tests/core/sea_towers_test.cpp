@@ -1,15 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <random>
 
 #include "cards/shuffle.h"
 #include "games/registry.h"
 #include "games/sea_towers.h"
 #include "services/profile.h"
 #include "support/fake_host.h"
-#include "support/free_cell_play.h"
-#include "support/soak.h"
+#include "support/free_cell_random_play.h"
 #include "support/table_play.h"
 #include "support/temp_settings.h"
 
@@ -222,20 +220,7 @@ TEST_F(SeaTowersTest, ColumnsReachTheBottom) {
     EXPECT_EQ(game->Layout().minimumHeight, 360);
 }
 
-TEST(SeaTowersRandomPlayTest, CardsAreNeverLostAndUndoReturnsTheDeal) {
-    TempSettings settings;
-    FakeHost host;
-    std::mt19937 random(5);
-    for (int round = 0; round < SoakRounds(24); ++round) {
-        SCOPED_TRACE(::testing::Message() << "round " << round);
-        host.nextDealSeed = static_cast<std::uint32_t>(round * 104729 + 17);
-        FreeCellGame game(SeaTowersGameRules(),
-                          round % 2 ? SeaTowersSmallLayout() : SeaTowersLargeLayout(), host,
-                          settings.File());
-        game.Create();
-        if (round % 3 == 0) game.ToggleAutoplay();
-        PlayAtRandom(game, random, 400);
-    }
-}
+INSTANTIATE_TEST_SUITE_P(SeaTowers, RandomPlayTest,
+                         ::testing::Values(FreeCellFamilyRow("Sea Towers", 104729, 17, 5)), RandomPlayCaseName);
 
 }  // namespace

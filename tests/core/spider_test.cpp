@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
-#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -12,7 +11,7 @@
 #include "games/spider.h"
 #include "services/profile.h"
 #include "support/fake_host.h"
-#include "support/soak.h"
+#include "support/random_play_case.h"
 #include "support/table_play.h"
 #include "support/temp_settings.h"
 
@@ -554,85 +553,41 @@ void ExpectSoundTable(const SpiderGame& game) {
     }
 }
 
-// Plays a listed drag as the mouse does: press where the card shows, pass over the
-// listed destination, release over the table.
-void PlayListed(SpiderGame& game, const GameMove& move) {
-    if (move.kind == GameMove::Kind::Click) {
-        game.Click(*move.source);
-        return;
-    }
-    TCardPileView& source = *move.source;
-    const int from = source.Pile.GetCardCount() - move.cardCount;
-    const CardRef bottom = source.Pile.CardAt(from);
-    const int before = move.destination->Pile.GetCardCount();
-    ASSERT_TRUE(table::Drag(game, source, from, {move.destination, nullptr}));
-    ASSERT_EQ(move.destination->Pile.GetCardCount(), before + move.cardCount) << source.Name;
-    ASSERT_EQ(move.destination->Pile.CardAt(before), bottom);
+// Beside the registry's row: rounds with the same-suit option on, the stock listed
+// exactly when it would deal, foundations that only ever hold whole suits, and a listed
+// drag that lays exactly its cards on its destination. Some forty drags and two stock
+// rows a round, whatever the round count.
+void ExpectSpiderStep(const StepSeen& seen) {
+    auto& game = dynamic_cast<SpiderGame&>(seen.game);
+    const std::vector<GameMove> moves = game.LegalMoves();
+    const bool stockListed =
+        std::any_of(moves.begin(), moves.end(), [](const GameMove& m) { return m.kind == GameMove::Kind::Click; });
+    bool emptyColumn = false;
+    for (const TCardPileView* column : game.Columns()) emptyColumn |= column->Pile.IsEmpty();
+    ASSERT_EQ(stockListed, !game.StockView().Pile.IsEmpty() && !emptyColumn);
+    ExpectSoundTable(game);
+    const PlayedStep& played = seen.played;
+    if (played.kind != PlayedStep::Kind::Listed || played.move.kind != GameMove::Kind::Drag) return;
+    const TCardPile& landed = played.move.destination->Pile;
+    ASSERT_EQ(landed.GetCardCount(), played.destinationCardsBefore + played.move.cardCount);
+    ASSERT_EQ(landed.CardAt(played.destinationCardsBefore), played.lowestMoved);
 }
 
-// Beside the random play every game gets: rounds with the same-suit option on, the
-// stock listed exactly when it would deal, and foundations that only ever hold whole suits.
-TEST(SpiderRandomPlayTest, ListedMovesPlayAsListedOthersAreRefusedAndUndoReturnsTheDeal) {
-    TempSettings settings;
-    SpiderHost host;
-    std::mt19937 random(11);
-    int drags = 0, rows = 0;
-    for (int round = 0; round < SoakRounds(12); ++round) {
-        SCOPED_TRACE(::testing::Message() << "round " << round);
-        host.nextDealSeed = static_cast<std::uint32_t>(round * 104729 + 3);
-        SpiderGame game(round % 2 ? SpiderSmallLayout() : SpiderLargeLayout(), host,
-                        settings.File());
-        game.Create();
-        if (round % 3 == 1) game.RunCommand(SpiderGame::kSameSuitMoves);
-        const auto dealt = table::Snapshot(game);
-        std::vector<TCardPileView*> views;
-        for (const auto& view : game.Views()) views.push_back(view.get());
-        for (int step = 0; step < 250 && !game.Won(); ++step) {
-            SCOPED_TRACE(::testing::Message() << "step " << step);
-            const std::vector<GameMove> moves = game.LegalMoves();
-            const bool stockListed = std::any_of(moves.begin(), moves.end(), [](const GameMove& m) {
-                return m.kind == GameMove::Kind::Click;
-            });
-            bool emptyColumn = false;
-            for (const TCardPileView* column : game.Columns())
-                emptyColumn |= column->Pile.IsEmpty();
-            ASSERT_EQ(stockListed, !game.StockView().Pile.IsEmpty() && !emptyColumn);
-
-            // A drop the list does not hold is refused by the pile passed over.
-            TCardPileView& from = *views[random() % views.size()];
-            TCardPileView& to = *views[random() % views.size()];
-            const int count = from.Pile.GetCardCount();
-            if (count > 0) {
-                const int index = static_cast<int>(random() % static_cast<unsigned>(count));
-                const GameMove probe{GameMove::Kind::Drag, &from, count - index, &to};
-                table::Press(game, from, index);
-                if (game.StartDrag(from)) {
-                    for (const CardRef& card : from.DragPile.Cards) ASSERT_TRUE(card->FaceUp);
-                    from.Destination = nullptr;
-                    const bool lands = game.DragOver(&to);
-                    ASSERT_EQ(lands, std::find(moves.begin(), moves.end(), probe) != moves.end());
-                    from.Destination = nullptr;  // and put back
-                    game.Drop();
-                }
-            }
-
-            if (random() % 6 == 0 && !game.History().IsEmpty()) {
-                game.Undo();
-            } else if (!moves.empty()) {
-                const GameMove& move = moves[random() % moves.size()];
-                (move.kind == GameMove::Kind::Drag ? drags : rows) += 1;
-                PlayListed(game, move);
-            }
-            ExpectSoundTable(game);
-            if (::testing::Test::HasFatalFailure()) return;
-        }
-        if (game.Won()) continue;
-        while (!game.History().IsEmpty()) game.Undo();
-        EXPECT_EQ(table::Snapshot(game), dealt);
-    }
-    // Some forty drags and two stock rows a round, whatever the round count.
-    EXPECT_GT(drags, 40 * SoakRounds(12)) << "the play went somewhere";
-    EXPECT_GT(rows, 2 * SoakRounds(12));
-}
+INSTANTIATE_TEST_SUITE_P(Spider, RandomPlayTest,
+                         ::testing::Values(RandomPlayCase{
+                             .name = "SameSuitOrNot",
+                             .game = "Spider",
+                             .rounds = 12,
+                             .steps = 250,
+                             .dealSeedStep = 104729,
+                             .dealSeedBase = 3,
+                             .playSeed = 11,
+                             .options = {{SpiderGame::kSameSuitMoves, SpiderGame::kSameSuitMoves,
+                                          [](int round) { return round % 3 == 1; }}},
+                             .afterStep = ExpectSpiderStep,
+                             .dragsPerRound = 41,
+                             .clicksPerRound = 3,
+                         }),
+                         RandomPlayCaseName);
 
 }  // namespace

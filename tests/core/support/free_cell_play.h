@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
-#include <random>
 #include <set>
 #include <utility>
 #include <vector>
@@ -18,7 +17,7 @@
 #include "support/temp_settings.h"
 
 // Shared by the FreeCell and Sea Towers tests: hand-built positions, moves that send
-// nothing home, and random play with the invariants both games keep.
+// nothing home, and the invariants both games keep.
 namespace free_cell_play {
 
 using Cards = std::vector<std::pair<int, int>>;  // suit, value; bottom first
@@ -97,42 +96,6 @@ inline void ExpectSoundTable(const FreeCellGame& game, int cards) {
             ASSERT_EQ(foundation->Pile.CardAt(i)->Suit, foundation->Pile.Bottom()->Suit)
                 << foundation->Name;
         }
-}
-
-// Random play through the calls a player makes, with an Undo now and then. The table
-// stays sound after every step, and undoing everything returns the dealt layout.
-inline void PlayAtRandom(FreeCellGame& game, std::mt19937& random, int steps) {
-    const auto dealt = table::Snapshot(game);
-    std::vector<TCardPileView*> views;
-    for (const auto& view : game.Views()) views.push_back(view.get());
-    auto any = [&]() -> TCardPileView& { return *views[random() % views.size()]; };
-    for (int step = 0; step < steps && !game.Won(); ++step) {
-        SCOPED_TRACE(::testing::Message() << "step " << step);
-        TCardPileView& from = any();
-        switch (random() % 8) {
-            case 0:
-                game.DoubleClick(from);
-                break;
-            case 1:
-                game.MouseDown(from, MouseButton::Middle, {}, 2, 2);
-                break;
-            case 2:
-                if (!game.History().IsEmpty()) game.Undo();
-                break;
-            default: {
-                const int count = from.Pile.GetCardCount();
-                const int index =
-                    count ? static_cast<int>(random() % static_cast<unsigned>(count)) : 0;
-                table::Drag(game, from, index, {&any(), random() % 2 ? nullptr : &any()});
-            }
-        }
-        ExpectSoundTable(game, DECK_SIZE);
-        if (::testing::Test::HasFatalFailure()) return;
-    }
-    if (game.Won()) return;
-    while (!game.History().IsEmpty()) game.Undo();
-    EXPECT_EQ(game.MoveCount(), 0);
-    EXPECT_EQ(table::Snapshot(game), dealt);
 }
 
 // The run lies alone in column 1, columns 2 and 3 stand empty, and `emptyCells` free
