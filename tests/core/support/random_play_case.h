@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -11,6 +10,7 @@
 #include <vector>
 
 #include "games/protocol.h"
+#include "support/every_game.h"
 #include "support/fake_host.h"
 #include "support/random_play.h"
 #include "support/temp_settings.h"
@@ -72,14 +72,14 @@ struct RandomPlayCase {
     bool someRoundUnwon = false;
 };
 
-inline void PrintTo(const RandomPlayCase& row, std::ostream* os) { *os << row.name; }
+// In the test list: the game, and the row's name where it is the game's own row.
+inline void PrintTo(const RandomPlayCase& row, std::ostream* os) {
+    *os << row.game;
+    if (row.name != row.game) *os << ", " << row.name;
+}
 
-// The row's name as gtest takes it: letters and digits only.
 inline std::string RandomPlayCaseName(const ::testing::TestParamInfo<RandomPlayCase>& info) {
-    std::string name;
-    for (char c : info.param.name)
-        if (std::isalnum(static_cast<unsigned char>(c))) name += c;
-    return name;
+    return CaseName(info.param.name);
 }
 
 // Every game's rows are played by the one test in random_play_test.cpp; a game's test
