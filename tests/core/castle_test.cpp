@@ -10,6 +10,7 @@
 #include "cards/shuffle.h"
 #include "games/castle.h"
 #include "services/profile.h"
+#include "support/card_notation.h"
 #include "support/fake_host.h"
 #include "support/random_play_case.h"
 #include "support/table_play.h"
@@ -17,7 +18,7 @@
 
 namespace {
 
-using Cards = std::vector<std::pair<int, int>>;  // suit, value; bottom first
+using namespace notation;
 
 // Keeps every caption the game sets, not only the latest.
 class CaptionHost : public FakeHost {
@@ -32,10 +33,6 @@ public:
 TCardPileView& Nth(const std::vector<TCardPileView*>& group, int n) { return *group.at(static_cast<std::size_t>(n - 1)); }
 
 using table::ClearTable;
-
-void Lay(TCardPileView& view, const Cards& cards) {
-    for (auto [suit, value] : cards) view.Pile.AddCard(std::make_shared<TCard>(suit, value, true));
-}
 
 // Foundation n is built in suit suits[n − 1] from the Ace up to tops[n − 1].
 void BuildFoundations(CastleGame& game, const std::vector<int>& suits, const std::vector<int>& tops) {
@@ -182,7 +179,7 @@ TEST_F(CastleTest, TheDealPutsTheAcesUpInDeckOrderAndSixCardsInEveryRow) {
 TEST_F(CastleTest, AnimatedDealsSoundEachAceAndEachSweepAndRestartReplaysTheDeal) {
     const auto dealt = table::Snapshot(*game);
     HandBuilt();
-    Lay(Row(1), {{CS_SPADES, CV_KING}});
+    Lay(Row(1), "KS");
     ShuttleKing(*game, 6);
     host.confirmAnswers = {true};
     game->RunCommand(Command::Restart);
@@ -222,7 +219,7 @@ TEST_F(CastleTest, DropTestsOfRowsAndFoundations) {
         const char* name;
         std::pair<int, int> moving;
         bool toFoundation;  // else to row 2
-        Cards targetHolds;
+        SuitsAndRanks targetHolds;
         bool accepted;
     };
     const Case cases[] = {
@@ -244,8 +241,8 @@ TEST_F(CastleTest, DropTestsOfRowsAndFoundations) {
     for (const Case& c : cases) {
         ClearTable(*game);
         // Every other row holds an Ace, so no default destination catches a refused drop.
-        for (int n = 3; n <= 8; ++n) Lay(Row(n), {{CS_DIAMONDS, CV_ACE}});
-        Lay(Row(2), {{CS_DIAMONDS, CV_ACE}});
+        for (int n = 3; n <= 8; ++n) Lay(Row(n), "AD");
+        Lay(Row(2), "AD");
         TCardPileView& target = c.toFoundation ? Foundation(3) : Row(2);
         target.Pile.Empty(true);
         for (auto [suit, value] : c.targetHolds)
@@ -259,8 +256,8 @@ TEST_F(CastleTest, DropTestsOfRowsAndFoundations) {
 
     // Dropped back on its own row, the card stays and nothing counts.
     HandBuilt();
-    for (int n = 2; n <= 8; ++n) Lay(Row(n), {{CS_HEARTS, CV_TWO}});
-    Lay(Row(1), {{CS_SPADES, CV_TEN}, {CS_HEARTS, CV_NINE}});
+    for (int n = 2; n <= 8; ++n) Lay(Row(n), "2H");
+    Lay(Row(1), "10S 9H");
     const int moves = game->MoveCount();
     ASSERT_TRUE(table::Drag(*game, Row(1), PILE_TOP, Row(1)));
     EXPECT_EQ(Row(1).Pile.GetCardCount(), 2);
@@ -270,12 +267,12 @@ TEST_F(CastleTest, DropTestsOfRowsAndFoundations) {
 
 TEST_F(CastleTest, TheDestinationIsTheLastAcceptingPileElseARowWithCardsBeforeAnEmptyOneBeforeAFoundation) {
     HandBuilt();
-    Lay(Row(1), {{CS_CLUBS, CV_SIX}});
-    Lay(Row(3), {{CS_DIAMONDS, CV_JACK}, {CS_HEARTS, CV_TWO}});
-    Lay(Row(5), {{CS_SPADES, CV_SEVEN}});
-    Lay(Row(6), {{CS_HEARTS, CV_SEVEN}});
-    Lay(Row(7), {{CS_CLUBS, CV_FIVE}});
-    Lay(Row(8), {{CS_DIAMONDS, CV_QUEEN}});
+    Lay(Row(1), "6C");
+    Lay(Row(3), "JD 2H");
+    Lay(Row(5), "7S");
+    Lay(Row(6), "7H");
+    Lay(Row(7), "5C");
+    Lay(Row(8), "QD");
 
     // Passed over the Seven of Hearts, then a refusing row, released over the table.
     ASSERT_TRUE(table::Drag(*game, Row(1), PILE_TOP, {&Row(6), &Row(8), nullptr}));
@@ -293,13 +290,13 @@ TEST_F(CastleTest, TheDestinationIsTheLastAcceptingPileElseARowWithCardsBeforeAn
     // row is empty the foundation takes it.
     ASSERT_TRUE(table::Drag(*game, Row(3), PILE_TOP, {nullptr}));
     EXPECT_EQ(Row(2).Pile.Top()->Value, CV_TWO);
-    for (int n : {4, 7, 8}) Lay(Row(n), {{CS_CLUBS, CV_KING}});
+    for (int n : {4, 7, 8}) Lay(Row(n), "KC");
     ASSERT_TRUE(table::Drag(*game, Row(2), PILE_TOP, {nullptr}));
     EXPECT_EQ(Foundation(2).Pile.GetCardCount(), 2);
     EXPECT_EQ(game->MoveCount(), 5);
 
     // Nothing takes the Seven of Spades: it goes back, uncounted and unrecorded.
-    Lay(Row(2), {{CS_CLUBS, CV_KING}});
+    Lay(Row(2), "KC");
     ASSERT_TRUE(table::Drag(*game, Row(5), PILE_TOP, {nullptr, &Row(3)}));
     EXPECT_EQ(Row(5).Pile.Top()->Value, CV_SEVEN);
     EXPECT_EQ(game->MoveCount(), 5);
@@ -309,12 +306,12 @@ TEST_F(CastleTest, TheDestinationIsTheLastAcceptingPileElseARowWithCardsBeforeAn
 
 TEST_F(CastleTest, SendHomeFindsTheFoundationOfTheSuitWhereverItStands) {
     HandBuilt();
-    Lay(Foundation(2), {{CS_HEARTS, CV_TWO}});
-    Lay(Row(1), {{CS_HEARTS, CV_THREE}});  // Hearts are on foundation 2, not beside row 1
-    Lay(Row(2), {{CS_CLUBS, CV_TWO}});
-    Lay(Row(3), {{CS_DIAMONDS, CV_TWO}});
-    Lay(Row(4), {{CS_SPADES, CV_TWO}});
-    Lay(Row(6), {{CS_SPADES, CV_FIVE}});
+    Lay(Foundation(2), "2H");
+    Lay(Row(1), "3H");  // Hearts are on foundation 2, not beside row 1
+    Lay(Row(2), "2C");
+    Lay(Row(3), "2D");
+    Lay(Row(4), "2S");
+    Lay(Row(6), "5S");
 
     struct Case {
         const char* how;
@@ -358,10 +355,10 @@ TEST_F(CastleTest, AutoplaySendsUpEveryCardThatFitsEachAsItsOwnUndo) {
     EXPECT_TRUE(game->MenuItem(Command::Autoplay)->Checked);
     EXPECT_EQ(Section().ReadBoolean("Autoplay"), true);
     HandBuilt();
-    Lay(Row(1), {{CS_HEARTS, CV_TWO}, {CS_CLUBS, CV_NINE}});
-    Lay(Row(2), {{CS_SPADES, CV_THREE}, {CS_HEARTS, CV_THREE}});
-    Lay(Row(7), {{CS_SPADES, CV_TEN}});
-    Lay(Row(8), {{CS_CLUBS, CV_FOUR}, {CS_SPADES, CV_TWO}});  // fits already, left until a move
+    Lay(Row(1), "2H 9C");
+    Lay(Row(2), "3S 3H");
+    Lay(Row(7), "10S");
+    Lay(Row(8), "4C 2S");  // fits already, left until a move
 
     // Moving the Nine away exposes the Two of Hearts: it goes up, the Three of Hearts
     // follows, then the Two and Three of Spades.
@@ -400,10 +397,10 @@ TEST_F(CastleTest, AutoplaySendsUpEveryCardThatFitsEachAsItsOwnUndo) {
 TEST_F(CastleTest, AScriptedWinIsRecordedOnceAndAsksNothingAfterwards) {
     ClearTable(*game);
     BuildFoundations(*game, {CS_DIAMONDS, CS_CLUBS, CS_SPADES, CS_HEARTS}, {CV_QUEEN, CV_QUEEN, CV_JACK, CV_QUEEN});
-    Lay(Row(1), {{CS_CLUBS, CV_KING}});
-    Lay(Row(2), {{CS_SPADES, CV_KING}, {CS_SPADES, CV_QUEEN}});
-    Lay(Row(5), {{CS_DIAMONDS, CV_KING}});
-    Lay(Row(8), {{CS_HEARTS, CV_KING}});
+    Lay(Row(1), "KC");
+    Lay(Row(2), "KS QS");
+    Lay(Row(5), "KD");
+    Lay(Row(8), "KH");
 
     ASSERT_TRUE(table::Drag(*game, Row(2), PILE_TOP, Foundation(3)));
     game->DoubleClick(Row(2));
@@ -446,10 +443,10 @@ TEST_F(CastleTest, AWinDuringAutoplayLeavesTheNewDealAsDealt) {
     game->ToggleAutoplay();
     ClearTable(*game);
     BuildFoundations(*game, {CS_SPADES, CS_HEARTS, CS_CLUBS, CS_DIAMONDS}, {CV_QUEEN, CV_JACK, CV_QUEEN, CV_QUEEN});
-    Lay(Row(1), {{CS_CLUBS, CV_KING}, {CS_HEARTS, CV_QUEEN}});
-    Lay(Row(2), {{CS_HEARTS, CV_KING}});
-    Lay(Row(3), {{CS_DIAMONDS, CV_KING}});
-    Lay(Row(4), {{CS_SPADES, CV_KING}});
+    Lay(Row(1), "KC QH");
+    Lay(Row(2), "KH");
+    Lay(Row(3), "KD");
+    Lay(Row(4), "KS");
     host.winAnswer = WIN_NEW_GAME;
     host.nextDealSeed = twoOnTop;
     game->DoubleClick(Row(1));
@@ -466,14 +463,14 @@ TEST_F(CastleTest, AWinDuringAutoplayLeavesTheNewDealAsDealt) {
 
 TEST_F(CastleTest, LegalMovesListEveryDropThatLandsAndNoOther) {
     HandBuilt();
-    Lay(Foundation(4), {{CS_DIAMONDS, CV_TWO}});
-    Lay(Row(1), {{CS_CLUBS, CV_FIVE}, {CS_HEARTS, CV_NINE}});
-    Lay(Row(2), {{CS_SPADES, CV_TEN}});
-    Lay(Row(3), {{CS_DIAMONDS, CV_THREE}});
-    Lay(Row(5), {{CS_DIAMONDS, CV_TEN}, {CS_CLUBS, CV_TWO}});
-    Lay(Row(6), {{CS_CLUBS, CV_EIGHT}});
-    Lay(Row(7), {{CS_HEARTS, CV_KING}});
-    Lay(Row(8), {{CS_SPADES, CV_QUEEN}});
+    Lay(Foundation(4), "2D");
+    Lay(Row(1), "5C 9H");
+    Lay(Row(2), "10S");
+    Lay(Row(3), "3D");
+    Lay(Row(5), "10D 2C");
+    Lay(Row(6), "8C");
+    Lay(Row(7), "KH");
+    Lay(Row(8), "QS");
     const std::string r = "TableauPileView";
     const std::string f = "FoundationPileView";
     EXPECT_EQ(Listed(*game), (std::set<MovePair>{

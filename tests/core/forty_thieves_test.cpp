@@ -7,6 +7,7 @@
 #include "games/forty_thieves.h"
 #include "games/indian_patience.h"
 #include "services/profile.h"
+#include "support/card_notation.h"
 #include "support/fake_host.h"
 #include "support/random_play_case.h"
 #include "support/table_play.h"
@@ -14,15 +15,7 @@
 
 namespace {
 
-using Cards = std::vector<std::pair<int, int>>;  // suit, value; bottom first
-
-CardRef Card(int suit, int value, bool faceUp = true) {
-    return std::make_shared<TCard>(suit, value, faceUp);
-}
-
-void Lay(TCardPileView& view, const Cards& cards, bool faceUp = true) {
-    for (auto [suit, value] : cards) view.Pile.AddCard(Card(suit, value, faceUp));
-}
+using namespace notation;
 
 // A host with a peek window that shows what the game asked for.
 class PeekHost : public FakeHost {
@@ -158,7 +151,7 @@ TEST_F(FortyThievesTest, AnEmptyStockTurnsNothingButAutoplayStillLooks) {
     const int moves = game->MoveCount();
     const int stockSounds = host.Count(Sound::Stock);
     ClearTable();
-    Lay(Column(4), {{CS_HEARTS, CV_ACE}});
+    Lay(Column(4), "AH");
     game->ToggleAutoplay();
     game->StockClick();
     EXPECT_EQ(Foundation(1).Pile.GetCardCount(), 1) << "the pass ran";
@@ -177,8 +170,8 @@ TEST_F(FortyThievesTest, OnlyTheTopCardLiftsAndShiftOrCtrlSendsItHomeInstead) {
     EXPECT_FALSE(game->StartDrag(Waste())) << "only the waste's top card";
 
     ClearTable();
-    Lay(Column(1), {{CS_SPADES, CV_NINE}, {CS_CLUBS, CV_ACE}});
-    Lay(Column(2), {{CS_HEARTS, CV_ACE}});
+    Lay(Column(1), "9S AC");
+    Lay(Column(2), "AH");
     table::Press(*game, Column(1), PILE_TOP, Modifiers{true, false});
     EXPECT_FALSE(game->StartDrag(Column(1)));
     table::Press(*game, Column(2), PILE_TOP, Modifiers{false, true});
@@ -192,7 +185,7 @@ TEST_F(FortyThievesTest, ColumnsBuildDownInSuitAndFoundationsUpInSuitOneCardAtAT
         const char* name;
         std::pair<int, int> moving;
         bool toFoundation;
-        Cards targetHolds;
+        SuitsAndRanks targetHolds;
         bool accepted;
     } cases[] = {
         {"Six of Clubs on the Seven of Clubs",
@@ -224,7 +217,7 @@ TEST_F(FortyThievesTest, ColumnsBuildDownInSuitAndFoundationsUpInSuitOneCardAtAT
         ClearTable();
         // Every other column holds a Two of Spades, and so no default destination
         // catches a refused card.
-        for (int n = 2; n <= 10; ++n) Lay(Column(n), {{CS_SPADES, CV_TWO}});
+        for (int n = 2; n <= 10; ++n) Lay(Column(n), "2S");
         TCardPileView& target = c.toFoundation ? Foundation(5) : Column(7);
         target.Pile.Empty(true);
         Lay(target, c.targetHolds);
@@ -239,12 +232,11 @@ TEST_F(FortyThievesTest, ColumnsBuildDownInSuitAndFoundationsUpInSuitOneCardAtAT
 
 TEST_F(FortyThievesTest, ACardLetGoOverNothingFindsABuiltColumnThenAnEmptyOneThenAFoundation) {
     ClearTable();
-    for (int n = 1; n <= 10; ++n) Lay(Column(n), {{CS_HEARTS, CV_KING}});
-    Lay(Foundation(2),
-        {{CS_CLUBS, CV_ACE}, {CS_CLUBS, CV_TWO}, {CS_CLUBS, CV_THREE}, {CS_CLUBS, CV_FOUR}});
-    Lay(Column(6), {{CS_CLUBS, CV_SIX}});
-    Lay(Column(9), {{CS_CLUBS, CV_SIX}});
-    Lay(Column(3), {{CS_CLUBS, CV_FIVE}});
+    for (int n = 1; n <= 10; ++n) Lay(Column(n), "KH");
+    Lay(Foundation(2), "AC 2C 3C 4C");
+    Lay(Column(6), "6C");
+    Lay(Column(9), "6C");
+    Lay(Column(3), "5C");
     Column(4).Pile.Empty(true);
     Column(8).Pile.Empty(true);
 
@@ -254,16 +246,16 @@ TEST_F(FortyThievesTest, ACardLetGoOverNothingFindsABuiltColumnThenAnEmptyOneThe
 
     Column(6).Pile.Empty(true);
     Column(9).Pile.Empty(true);
-    Lay(Column(3), {{CS_CLUBS, CV_FIVE}});
+    Lay(Column(3), "5C");
     ASSERT_TRUE(table::Drag(*game, Column(3), PILE_TOP, {nullptr}));
     EXPECT_EQ(Column(4).Pile.GetCardCount(), 1) << "else the first empty column";
 
-    for (int n : {6, 8, 9}) Lay(Column(n), {{CS_HEARTS, CV_KING}});
+    for (int n : {6, 8, 9}) Lay(Column(n), "KH");
     ASSERT_TRUE(table::Drag(*game, Column(4), PILE_TOP, {nullptr}));
     EXPECT_EQ(Foundation(2).Pile.GetCardCount(), 5) << "else the foundation on the Four of Clubs";
 
     // A pile passed over that takes the card wins over the default; one that refuses does not.
-    Lay(Waste(), {{CS_SPADES, CV_ACE}});
+    Lay(Waste(), "AS");
     ASSERT_TRUE(table::Drag(*game, Waste(), PILE_TOP, {&Foundation(7), &Column(1), nullptr}));
     EXPECT_EQ(Foundation(7).Pile.GetCardCount(), 1);
     EXPECT_EQ(game->MoveCount(), 4);
@@ -273,10 +265,10 @@ TEST_F(FortyThievesTest, ACardLetGoOverNothingFindsABuiltColumnThenAnEmptyOneThe
 TEST_F(FortyThievesTest, ADoubleClickThatFitsNowhereStillRefreshesTheCaptionAndRunsAutoplay) {
     ClearTable();
     BuildFoundations({CV_FOUR, kNone, kNone, kNone, CV_TWO, kNone, kNone, kNone});
-    Lay(Column(1), {{CS_CLUBS, CV_SEVEN}});
-    Lay(Column(2), {{CS_CLUBS, CV_THREE}});
-    Lay(Waste(), {{CS_CLUBS, CV_FIVE}});
-    Lay(Column(3), {{CS_DIAMONDS, CV_ACE}});
+    Lay(Column(1), "7C");
+    Lay(Column(2), "3C");
+    Lay(Waste(), "5C");
+    Lay(Column(3), "AD");
 
     host.caption.clear();
     game->DoubleClick(Column(1));
@@ -303,9 +295,9 @@ TEST_F(FortyThievesTest, ADoubleClickThatFitsNowhereStillRefreshesTheCaptionAndR
 
 TEST_F(FortyThievesTest, AnAceTurnedFromTheStockGoesHomeAndWhatFitsFollowsEachItsOwnUndo) {
     ClearTable();
-    Lay(Stock(), {{CS_HEARTS, CV_TEN}, {CS_SPADES, CV_ACE}}, false);
-    Lay(Column(2), {{CS_HEARTS, CV_KING}, {CS_SPADES, CV_THREE}});
-    Lay(Column(5), {{CS_SPADES, CV_TWO}});
+    Lay(Stock(), "10H AS", false);
+    Lay(Column(2), "KH 3S");
+    Lay(Column(5), "2S");
     game->ToggleAutoplay();
     EXPECT_EQ(Section().ReadBoolean("Autoplay"), true);
     game->StockClick();
@@ -402,8 +394,8 @@ TEST_F(FortyFamilyTest, TheLastKingHomeWinsRecordsOnceAndTheWinWindowDealsAgain)
         Open(c.rules(), c.layout());
         ClearTable();
         BuildFoundations({K, K, K, K, K, K, CV_QUEEN, CV_QUEEN});
-        Lay(Column(1), {{CS_DIAMONDS, CV_KING}});
-        Lay(Waste(), {{CS_HEARTS, CV_KING}});
+        Lay(Column(1), "KD");
+        Lay(Waste(), "KH");
         for (int n = 1; n <= 10; ++n)
             ASSERT_TRUE(table::Drag(*game, Column(n), 0, Column(n % 10 + 1)));
         ASSERT_EQ(game->MoveCount(), 10);
@@ -426,7 +418,7 @@ TEST_F(FortyFamilyTest, TheLastKingHomeWinsRecordsOnceAndTheWinWindowDealsAgain)
         host.winAnswer = WIN_NEW_GAME;
         ClearTable();
         BuildFoundations({K, K, K, K, K, K, K, CV_QUEEN});
-        Lay(Column(3), {{CS_HEARTS, CV_KING}});
+        Lay(Column(3), "KH");
         game->DoubleClick(Column(3));
         EXPECT_EQ(host.winWindows, 1);
         EXPECT_FALSE(game->Won());
@@ -445,8 +437,8 @@ TEST_F(FortyFamilyTest, OnlyIndianPatiencesStockShowsNoLandingButReleasedThereTh
         SCOPED_TRACE(c.name);
         Open(c.rules(), c.layout());
         ClearTable();
-        Lay(Stock(), {{CS_CLUBS, CV_TWO}}, false);
-        Lay(Column(1), {{CS_CLUBS, CV_ACE}});
+        Lay(Stock(), "2C", false);
+        Lay(Column(1), "AC");
         table::Press(*game, Column(1));
         ASSERT_TRUE(game->StartDrag(Column(1)));
         EXPECT_TRUE(game->DragOver(&Foundation(1)));

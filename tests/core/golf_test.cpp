@@ -8,6 +8,7 @@
 #include "cards/shuffle.h"
 #include "games/golf.h"
 #include "services/profile.h"
+#include "support/card_notation.h"
 #include "support/fake_host.h"
 #include "support/random_play_case.h"
 #include "support/table_play.h"
@@ -15,7 +16,7 @@
 
 namespace {
 
-using Cards = std::vector<std::pair<int, int>>;  // suit, value; bottom first
+using namespace notation;
 
 constexpr Command kKingStopsItem = GolfGame::kKingStopsSequence;
 
@@ -38,10 +39,6 @@ protected:
     }
 
     void ClearTable() { table::ClearTable(*game); }
-
-    static void Lay(TCardPileView& view, const Cards& cards, bool faceUp = true) {
-        for (auto [suit, value] : cards) view.Pile.AddCard(std::make_shared<TCard>(suit, value, faceUp));
-    }
 
     void Press(TCardPileView& view, int index = PILE_TOP) { table::Press(*game, view, index); }
 
@@ -144,7 +141,7 @@ TEST_F(GolfTest, AColumnCardPlaysWhenItIsOneRankAboveOrBelowTheWaste) {
         ClearTable();
         Lay(Waste(), {{CS_CLUBS, c.waste}});
         Lay(Column(3), {{CS_SPADES, CV_FIVE}, {CS_HEARTS, c.card}});
-        Lay(Stock(), {{CS_DIAMONDS, CV_TEN}}, false);
+        Lay(Stock(), "10D", false);
         const CardRef card = Column(3).Pile.Top();
         const int moves = game->MoveCount();
         Press(Column(3));
@@ -168,15 +165,15 @@ TEST_F(GolfTest, AColumnCardPlaysWhenItIsOneRankAboveOrBelowTheWaste) {
 
 TEST_F(GolfTest, OnlyAColumnsTopCardPlaysOrLifts) {
     ClearTable();
-    Lay(Waste(), {{CS_CLUBS, CV_SEVEN}});
-    Lay(Column(1), {{CS_SPADES, CV_EIGHT}, {CS_HEARTS, CV_TEN}});
+    Lay(Waste(), "7C");
+    Lay(Column(1), "8S 10H");
     Press(Column(1), 0);
     EXPECT_EQ(Column(1).Pile.GetCardCount(), 2) << "the Eight fits but is covered";
     EXPECT_FALSE(Column(1).DragPermitted);
     EXPECT_FALSE(game->StartDrag(Column(1)));
 
     // Shift or Ctrl send nothing home in Golf: the press plays as any other.
-    Lay(Column(2), {{CS_HEARTS, CV_SIX}});
+    Lay(Column(2), "6H");
     table::Press(*game, Column(2), PILE_TOP, Modifiers{true, false});
     EXPECT_EQ(Waste().Pile.Top()->Value, CV_SIX);
     game->DoubleClick(Column(1));
@@ -261,9 +258,9 @@ TEST_F(GolfTest, TheStockTurnsByClickMiddleButtonAndSpaceUntilItIsEmpty) {
 
 TEST_F(GolfTest, EachUndoTakesBackOnePlayOrTurn) {
     ClearTable();
-    Lay(Stock(), {{CS_SPADES, CV_KING}, {CS_DIAMONDS, CV_TWO}}, false);
-    Lay(Waste(), {{CS_CLUBS, CV_SEVEN}});
-    Lay(Column(5), {{CS_HEARTS, CV_NINE}, {CS_HEARTS, CV_EIGHT}});
+    Lay(Stock(), "KS 2D", false);
+    Lay(Waste(), "7C");
+    Lay(Column(5), "9H 8H");
     Press(Column(5));
     game->StockClick();
     ASSERT_EQ(Waste().Pile.GetCardCount(), 3);
@@ -357,12 +354,12 @@ TEST_F(GolfTest, ANewGameFromTheWinWindowLeavesTheOptionOpen) {
 
 TEST_F(GolfTest, LegalMovesAreTheStockAndEveryColumnTopThatFits) {
     ClearTable();
-    Lay(Waste(), {{CS_CLUBS, CV_SEVEN}});
-    Lay(Column(1), {{CS_HEARTS, CV_SIX}});
-    Lay(Column(2), {{CS_SPADES, CV_EIGHT}, {CS_SPADES, CV_NINE}});
-    Lay(Column(3), {{CS_DIAMONDS, CV_EIGHT}});
-    Lay(Column(5), {{CS_HEARTS, CV_SEVEN}});
-    Lay(Stock(), {{CS_CLUBS, CV_KING}}, false);
+    Lay(Waste(), "7C");
+    Lay(Column(1), "6H");
+    Lay(Column(2), "8S 9S");
+    Lay(Column(3), "8D");
+    Lay(Column(5), "7H");
+    Lay(Stock(), "KC", false);
     const auto click = [](TCardPileView& view) { return GameMove{GameMove::Kind::Click, &view}; };
     EXPECT_EQ(game->LegalMoves(), (std::vector<GameMove>{click(Stock()), click(Column(1)), click(Column(3))}));
 

@@ -8,6 +8,7 @@
 #include "cards/shuffle.h"
 #include "games/pyramid.h"
 #include "services/profile.h"
+#include "support/card_notation.h"
 #include "support/fake_host.h"
 #include "support/random_play_case.h"
 #include "support/table_play.h"
@@ -15,11 +16,9 @@
 
 namespace {
 
-const char* const kPassLabels[] = {"First Pass", "Second Pass", "Third Pass"};
+using namespace notation;
 
-CardRef Card(int suit, int value, bool faceUp = true) {
-    return std::make_shared<TCard>(suit, value, faceUp);
-}
+const char* const kPassLabels[] = {"First Pass", "Second Pass", "Third Pass"};
 
 // Plays a listed move through the mouse, as the player would make it.
 void PlayMove(SolitaireGame& game, const GameMove& move) {
@@ -53,9 +52,14 @@ class PyramidTest : public ::testing::Test {
     TProfile Section() const { return TProfile("Pyramid", settings.File()); }
 
     // Puts a card of our choosing in place of a view's cards; availability stays as it is.
-    static void Put(TCardPileView& view, std::initializer_list<std::pair<int, int>> cards) {
+    // Puts the cards in place of what the view held, written or counted through.
+    static void Put(TCardPileView& view, std::string_view cards) {
         view.Pile.Empty(true);
-        for (auto [suit, value] : cards) view.Pile.AddCard(Card(suit, value));
+        Lay(view, cards);
+    }
+    static void Put(TCardPileView& view, const SuitsAndRanks& cards) {
+        view.Pile.Empty(true);
+        Lay(view, cards);
     }
 
     bool Drag(TCardPileView& from, TCardPileView* over) {
@@ -145,9 +149,9 @@ TEST_F(PyramidTest, TwoFreeCardsAddingUpToThirteenGoToTheDiscardPileTogether) {
 }
 
 TEST_F(PyramidTest, ADropLandsOnlyOnAFreePartnerUnderThePointer) {
-    Put(P(22), {{CS_HEARTS, CV_QUEEN}});
-    Put(P(16), {{CS_CLUBS, CV_ACE}});  // pairs, but cards 22 and 23 still overlap it
-    Put(P(23), {{CS_SPADES, CV_ACE}});
+    Put(P(22), "QH");
+    Put(P(16), "AC");  // pairs, but cards 22 and 23 still overlap it
+    Put(P(23), "AS");
     const std::vector<bool> free = Availability();
     struct Case {
         const char* name;
@@ -217,7 +221,7 @@ TEST_F(PyramidTest, ACardIsFreedOnlyWhenBothCardsOverlappingItAreGone) {
 
 TEST_F(PyramidTest, KingsGoAloneByDragDoubleClickOrShiftClick) {
     MakeKings({22, 24, 25});
-    Put(P(23), {{CS_CLUBS, CV_QUEEN}});
+    Put(P(23), "QC");
     ASSERT_TRUE(Drag(P(22), &Discard()));
     EXPECT_FALSE(P(22).Visible);
     EXPECT_EQ(host.Count(Sound::Autoplay), 1);
@@ -236,7 +240,7 @@ TEST_F(PyramidTest, KingsGoAloneByDragDoubleClickOrShiftClick) {
     EXPECT_EQ(game->MoveCount(), 3);
 
     // A King turned from the stock goes from the play pile, and from the waste.
-    Put(Stock(), {{CS_HEARTS, CV_TWO}, {CS_HEARTS, CV_KING}, {CS_SPADES, CV_KING}});
+    Put(Stock(), "2H KH KS");
     game->TurnStock();
     game->DoubleClick(PlayPile());
     game->TurnStock();
@@ -247,10 +251,9 @@ TEST_F(PyramidTest, KingsGoAloneByDragDoubleClickOrShiftClick) {
 }
 
 TEST_F(PyramidTest, StockAndWasteCardsPairWithEachOtherAndWithThePyramid) {
-    Put(P(28), {{CS_CLUBS, CV_FIVE}});
+    Put(P(28), "5C");
     // Turned in this order: Four, Eight, Nine, Six.
-    Put(Stock(),
-        {{CS_CLUBS, CV_SIX}, {CS_CLUBS, CV_NINE}, {CS_CLUBS, CV_EIGHT}, {CS_CLUBS, CV_FOUR}});
+    Put(Stock(), "6C 9C 8C 4C");
     TurnStock(3);  // the Nine on the play pile, the Eight above the Four on the waste
 
     // The waste's top card is dragged onto the Four that now shows beneath it: no pair.
@@ -269,7 +272,7 @@ TEST_F(PyramidTest, StockAndWasteCardsPairWithEachOtherAndWithThePyramid) {
     EXPECT_TRUE(Waste().Pile.IsEmpty() && PlayPile().Pile.IsEmpty());
 
     // A waste card onto the one beneath it.
-    Put(Waste(), {{CS_HEARTS, CV_TEN}, {CS_HEARTS, CV_THREE}});
+    Put(Waste(), "10H 3H");
     const std::vector<CardRef> pair = Waste().Pile.Cards;
     ASSERT_TRUE(Drag(Waste(), &Waste()));
     EXPECT_TRUE(Waste().Pile.IsEmpty());
@@ -354,16 +357,16 @@ TEST_F(PyramidTest, OneUndoTakesBackOneWholeAction) {
          [](PyramidTest& t) { t.game->TurnStock(); }, 0},
         {"a pyramid pair",
          [](PyramidTest& t) {
-             Put(t.P(22), {{CS_HEARTS, CV_QUEEN}});
-             Put(t.P(23), {{CS_CLUBS, CV_ACE}});
+             Put(t.P(22), "QH");
+             Put(t.P(23), "AC");
          },
          [](PyramidTest& t) { t.Drag(t.P(22), &t.P(23)); }, 1},
         {"a King by double-click", [](PyramidTest& t) { t.MakeKings({28}); },
          [](PyramidTest& t) { t.game->DoubleClick(t.P(28)); }, 1},
         {"a play card paired with a pyramid card",
          [](PyramidTest& t) {
-             Put(t.P(25), {{CS_HEARTS, CV_JACK}});
-             Put(t.Stock(), {{CS_CLUBS, CV_THREE}, {CS_CLUBS, CV_TWO}});
+             Put(t.P(25), "JH");
+             Put(t.Stock(), "3C 2C");
              t.game->TurnStock();
          },
          [](PyramidTest& t) { t.Drag(t.PlayPile(), &t.P(25)); }, 1},
@@ -398,8 +401,8 @@ TEST_F(PyramidTest, OneUndoTakesBackOneWholeAction) {
 }
 
 TEST_F(PyramidTest, UndoAfterAPairCoversTheCardsItHadFreed) {
-    Put(P(22), {{CS_HEARTS, CV_QUEEN}});
-    Put(P(23), {{CS_CLUBS, CV_ACE}});
+    Put(P(22), "QH");
+    Put(P(23), "AC");
     ASSERT_TRUE(Drag(P(22), &P(23)));
     ASSERT_TRUE(P(16).AllowDrag);
     game->Undo();

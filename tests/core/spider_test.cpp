@@ -10,6 +10,7 @@
 #include "cards/shuffle.h"
 #include "games/spider.h"
 #include "services/profile.h"
+#include "support/card_notation.h"
 #include "support/fake_host.h"
 #include "support/random_play_case.h"
 #include "support/table_play.h"
@@ -17,13 +18,9 @@
 
 namespace {
 
+using namespace notation;
+
 constexpr int kSpiderCards = 104;
-
-using Cards = std::vector<std::pair<int, int>>;  // suit, value; bottom first
-
-CardRef Card(int suit, int value, bool faceUp = true) {
-    return std::make_shared<TCard>(suit, value, faceUp);
-}
 
 // Remembers the information boxes too: Spider's one refusal is told in one.
 class SpiderHost : public FakeHost {
@@ -44,13 +41,9 @@ class SpiderTest : public ::testing::Test {
 
     void ClearTable() { table::ClearTable(*game); }
 
-    static void Lay(TCardPileView& view, const Cards& cards, bool faceUp = true) {
-        for (auto [suit, value] : cards) view.Pile.AddCard(Card(suit, value, faceUp));
-    }
-
     // Suit `suit` from `high` down to `low`, bottom first.
-    static Cards Run(int suit, int high, int low) {
-        Cards cards;
+    static SuitsAndRanks Run(int suit, int high, int low) {
+        SuitsAndRanks cards;
         for (int value = high; value >= low; --value) cards.emplace_back(suit, value);
         return cards;
     }
@@ -58,7 +51,7 @@ class SpiderTest : public ::testing::Test {
     // Every column gets a face-down card, so that no column stands empty.
     void FillColumns() {
         for (TCardPileView* column : game->Columns())
-            if (column->Pile.IsEmpty()) Lay(*column, {{CS_CLUBS, CV_KING}}, false);
+            if (column->Pile.IsEmpty()) Lay(*column, "KC", false);
     }
 
     void Press(TCardPileView& view, int index) { table::Press(*game, view, index); }
@@ -234,7 +227,7 @@ TEST_F(SpiderTest, TheStockDealsFromItsClickTheMiddleButtonAnywhereAndSpace) {
 
 struct PickCase {
     const char* name;
-    Cards column;     // bottom first, all face up unless `hiddenBelow` says so
+    SuitsAndRanks column;     // bottom first, all face up unless `hiddenBelow` says so
     int hiddenBelow;  // cards below this index lie face down
     int picked;       // index pressed
     bool sameSuit;
@@ -242,7 +235,7 @@ struct PickCase {
 };
 
 TEST_F(SpiderTest, PickUpTestFollowsRanksAndTheSameSuitOption) {
-    const Cards mixed = {{CS_HEARTS, CV_NINE}, {CS_SPADES, CV_EIGHT}, {CS_HEARTS, CV_SEVEN}};
+    const SuitsAndRanks mixed = {{CS_HEARTS, CV_NINE}, {CS_SPADES, CV_EIGHT}, {CS_HEARTS, CV_SEVEN}};
     const PickCase cases[] = {
         {"mixed run, option off", mixed, 0, 0, false, true},
         {"mixed run, option on", mixed, 0, 0, true, false},
@@ -274,8 +267,8 @@ TEST_F(SpiderTest, PickUpTestFollowsRanksAndTheSameSuitOption) {
 
 TEST_F(SpiderTest, ShiftAndCtrlPressesStillPickUpAndADoubleClickDoesNothing) {
     ClearTable();
-    Lay(Column(1), {{CS_HEARTS, CV_NINE}, {CS_SPADES, CV_EIGHT}});
-    Lay(Column(2), {{CS_CLUBS, CV_NINE}});
+    Lay(Column(1), "9H 8S");
+    Lay(Column(2), "9C");
     table::Press(*game, Column(1), 1, Modifiers{true, false});
     EXPECT_TRUE(Column(1).DragPermitted);
     table::Press(*game, Column(1), 0, Modifiers{false, true});
@@ -290,14 +283,14 @@ TEST_F(SpiderTest, ShiftAndCtrlPressesStillPickUpAndADoubleClickDoesNothing) {
 
 struct DropCase {
     const char* name;
-    Cards target;  // empty: an empty pile
-    Cards moving;
+    SuitsAndRanks target;  // empty: an empty pile
+    SuitsAndRanks moving;
     bool toFoundation;
     bool accepted;
 };
 
 TEST_F(SpiderTest, ColumnsTakeOneRankLowerInAnySuitAndFoundationsOnlyAWholeSuit) {
-    Cards mixedThirteen = Run(CS_SPADES, CV_KING, CV_ACE);
+    SuitsAndRanks mixedThirteen = Run(CS_SPADES, CV_KING, CV_ACE);
     mixedThirteen[5].first = CS_CLUBS;
     const DropCase cases[] = {
         {"any suit one lower", {{CS_HEARTS, CV_TEN}}, {{CS_CLUBS, CV_NINE}}, false, true},
@@ -362,12 +355,12 @@ TEST_F(SpiderTest, AWholeSuitRunGoesToTheFirstEmptyFoundationWhereverItIsRelease
 
 TEST_F(SpiderTest, ADropOnTheTableFindsASameSuitColumnFirstThenAnyColumn) {
     ClearTable();
-    Lay(Column(1), {{CS_HEARTS, CV_SIX}});
-    Lay(Column(2), {{CS_CLUBS, CV_SEVEN}});
-    Lay(Column(3), {{CS_DIAMONDS, CV_SEVEN}});
-    Lay(Column(4), {{CS_HEARTS, CV_SEVEN}});
-    Lay(Column(5), {{CS_SPADES, CV_FOUR}});
-    Lay(Column(7), {{CS_CLUBS, CV_JACK}});
+    Lay(Column(1), "6H");
+    Lay(Column(2), "7C");
+    Lay(Column(3), "7D");
+    Lay(Column(4), "7H");
+    Lay(Column(5), "4S");
+    Lay(Column(7), "JC");
     ASSERT_TRUE(table::Drag(*game, Column(1), 0, {nullptr}));
     EXPECT_EQ(Column(4).Pile.GetCardCount(), 2) << "the Seven of its own suit";
 
@@ -389,11 +382,11 @@ TEST_F(SpiderTest, ADropOnTheTableFindsASameSuitColumnFirstThenAnyColumn) {
 TEST_F(SpiderTest, OneUndoPutsBackAMoveAndTurnsTheCardItExposedFaceDown) {
     ClearTable();
     FillColumns();
-    const CardRef hidden = Card(CS_CLUBS, CV_TWO, false);
+    const CardRef hidden = Card("2C", kFaceDown);
     Column(1).Pile.Empty(true);
     Column(1).Pile.AddCard(hidden);
-    Lay(Column(1), {{CS_HEARTS, CV_SIX}, {CS_SPADES, CV_FIVE}});
-    Lay(Column(2), {{CS_SPADES, CV_SEVEN}});
+    Lay(Column(1), "6H 5S");
+    Lay(Column(2), "7S");
     const auto before = table::Snapshot(*game);
     ASSERT_TRUE(table::Drag(*game, Column(1), 1, Column(2)));
     EXPECT_TRUE(hidden->FaceUp);
@@ -456,8 +449,8 @@ TEST_F(SpiderTest, SameSuitOptionChangesOnlyBeforePlayBegins) {
     game->NewGame();
     EXPECT_TRUE(SameSuit().Enabled);
     ClearTable();
-    Lay(Column(1), {{CS_HEARTS, CV_SIX}});
-    Lay(Column(2), {{CS_HEARTS, CV_SEVEN}});
+    Lay(Column(1), "6H");
+    Lay(Column(2), "7H");
     ASSERT_TRUE(table::Drag(*game, Column(1), 0, Column(2)));
     EXPECT_FALSE(SameSuit().Enabled) << "the first move closes it too";
     game->RunCommand(Command::Restart);

@@ -12,6 +12,7 @@
 #include "cards/shuffle.h"
 #include "games/freecell.h"
 #include "games/rules.h"
+#include "support/card_notation.h"
 #include "support/fake_host.h"
 #include "support/table_play.h"
 #include "support/temp_settings.h"
@@ -20,21 +21,15 @@
 // nothing home, and the invariants both games keep.
 namespace free_cell_play {
 
-using Cards = std::vector<std::pair<int, int>>;  // suit, value; bottom first
-
-inline CardRef Card(int suit, int value) {
-    return std::make_shared<TCard>(suit, value, true);
-}
+using Cards = notation::SuitsAndRanks;
 
 inline TCardPileView& Nth(const std::vector<TCardPileView*>& group, int n) {
     return *group.at(static_cast<std::size_t>(n - 1));
 }
 
+using notation::Card;
+using notation::Lay;
 using table::ClearTable;
-
-inline void Lay(TCardPileView& view, const Cards& cards) {
-    for (auto [suit, value] : cards) view.Pile.AddCard(Card(suit, value));
-}
 
 // Every foundation built from the Ace up: foundation n holds suit n − 1 up to tops[n − 1]
 // (CV_ACE − 1 leaves it empty).
@@ -107,9 +102,9 @@ inline void ExpectLiftLimit(FreeCellGame& game, const Cards& run) {
         for (int lifted = 1; lifted <= length; ++lifted) {
             ClearTable(game);
             Lay(Nth(game.Columns(), 1), run);
-            Lay(Nth(game.Columns(), 4), {{CS_CLUBS, CV_KING}});
+            Lay(Nth(game.Columns(), 4), "KC");
             for (int cell = 1; cell <= 4 - emptyCells; ++cell)
-                Lay(Nth(game.FreeCells(), cell), {{CS_DIAMONDS, CV_KING}});
+                Lay(Nth(game.FreeCells(), cell), "KD");
             TCardPileView& column = Nth(game.Columns(), 1);
             table::Press(game, column, length - lifted);
             EXPECT_EQ(column.DragPermitted, lifted <= emptyCells + 1)

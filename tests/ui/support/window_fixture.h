@@ -4,10 +4,14 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+
 #include "cards/shuffle.h"
 #include "games/game_window.h"
 #include "games/pile_widget.h"
 #include "games/shell_services.h"
+#include "support/card_notation.h"
 #include "support/scratch_folder.h"
 
 // Every game's popup menu ends with the solver's commands, after its own items and a
@@ -17,6 +21,20 @@ inline const QStringList kSolverMenuLines{"-", "H&int|H", "&Winnable Deals Only|
 // Empties every pile of the game, so that a test can lay out its own position.
 inline void EmptyTable(const SolitaireGame& game) {
     for (const auto& view : game.Views()) view->Pile.Empty(true);
+}
+
+inline void ClearTable(GameWindow& window) { EmptyTable(window.Game()); }
+
+// Lays cards on the window's view of that name, written "KS QH" from the bottom up, or
+// as suits and ranks for cards a test counts through. The window shows them once told
+// to repaint.
+inline void Lay(GameWindow& window, const std::string& viewName, std::string_view cards, bool faceUp = true) {
+    notation::Lay(*window.Game().View(viewName), cards, faceUp);
+}
+
+inline void Lay(GameWindow& window, const std::string& viewName, const notation::SuitsAndRanks& cards,
+                bool faceUp = true) {
+    notation::Lay(*window.Game().View(viewName), cards, faceUp);
 }
 
 // A game window on its own settings file, with the shell's hooks recorded.
