@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <random>
 #include <set>
 #include <string>
 #include <utility>
@@ -11,14 +10,15 @@
 #include "cards/shuffle.h"
 #include "games/castle.h"
 #include "services/profile.h"
+#include "support/card_notation.h"
 #include "support/fake_host.h"
-#include "support/soak.h"
+#include "support/random_play_case.h"
 #include "support/table_play.h"
 #include "support/temp_settings.h"
 
 namespace {
 
-using Cards = std::vector<std::pair<int, int>>;  // suit, value; bottom first
+using namespace notation;
 
 // Keeps every caption the game sets, not only the latest.
 class CaptionHost : public FakeHost {
@@ -33,10 +33,6 @@ public:
 TCardPileView& Nth(const std::vector<TCardPileView*>& group, int n) { return *group.at(static_cast<std::size_t>(n - 1)); }
 
 using table::ClearTable;
-
-void Lay(TCardPileView& view, const Cards& cards) {
-    for (auto [suit, value] : cards) view.Pile.AddCard(std::make_shared<TCard>(suit, value, true));
-}
 
 // Foundation n is built in suit suits[n − 1] from the Ace up to tops[n − 1].
 void BuildFoundations(CastleGame& game, const std::vector<int>& suits, const std::vector<int>& tops) {
@@ -183,7 +179,7 @@ TEST_F(CastleTest, TheDealPutsTheAcesUpInDeckOrderAndSixCardsInEveryRow) {
 TEST_F(CastleTest, AnimatedDealsSoundEachAceAndEachSweepAndRestartReplaysTheDeal) {
     const auto dealt = table::Snapshot(*game);
     HandBuilt();
-    Lay(Row(1), {{CS_SPADES, CV_KING}});
+    Lay(Row(1), "KS");
     ShuttleKing(*game, 6);
     host.confirmAnswers = {true};
     game->RunCommand(Command::Restart);
@@ -223,7 +219,7 @@ TEST_F(CastleTest, DropTestsOfRowsAndFoundations) {
         const char* name;
         std::pair<int, int> moving;
         bool toFoundation;  // else to row 2
-        Cards targetHolds;
+        SuitsAndRanks targetHolds;
         bool accepted;
     };
     const Case cases[] = {
@@ -245,8 +241,8 @@ TEST_F(CastleTest, DropTestsOfRowsAndFoundations) {
     for (const Case& c : cases) {
         ClearTable(*game);
         // Every other row holds an Ace, so no default destination catches a refused drop.
-        for (int n = 3; n <= 8; ++n) Lay(Row(n), {{CS_DIAMONDS, CV_ACE}});
-        Lay(Row(2), {{CS_DIAMONDS, CV_ACE}});
+        for (int n = 3; n <= 8; ++n) Lay(Row(n), "AD");
+        Lay(Row(2), "AD");
         TCardPileView& target = c.toFoundation ? Foundation(3) : Row(2);
         target.Pile.Empty(true);
         for (auto [suit, value] : c.targetHolds)
@@ -260,8 +256,8 @@ TEST_F(CastleTest, DropTestsOfRowsAndFoundations) {
 
     // Dropped back on its own row, the card stays and nothing counts.
     HandBuilt();
-    for (int n = 2; n <= 8; ++n) Lay(Row(n), {{CS_HEARTS, CV_TWO}});
-    Lay(Row(1), {{CS_SPADES, CV_TEN}, {CS_HEARTS, CV_NINE}});
+    for (int n = 2; n <= 8; ++n) Lay(Row(n), "2H");
+    Lay(Row(1), "10S 9H");
     const int moves = game->MoveCount();
     ASSERT_TRUE(table::Drag(*game, Row(1), PILE_TOP, Row(1)));
     EXPECT_EQ(Row(1).Pile.GetCardCount(), 2);
@@ -271,12 +267,12 @@ TEST_F(CastleTest, DropTestsOfRowsAndFoundations) {
 
 TEST_F(CastleTest, TheDestinationIsTheLastAcceptingPileElseARowWithCardsBeforeAnEmptyOneBeforeAFoundation) {
     HandBuilt();
-    Lay(Row(1), {{CS_CLUBS, CV_SIX}});
-    Lay(Row(3), {{CS_DIAMONDS, CV_JACK}, {CS_HEARTS, CV_TWO}});
-    Lay(Row(5), {{CS_SPADES, CV_SEVEN}});
-    Lay(Row(6), {{CS_HEARTS, CV_SEVEN}});
-    Lay(Row(7), {{CS_CLUBS, CV_FIVE}});
-    Lay(Row(8), {{CS_DIAMONDS, CV_QUEEN}});
+    Lay(Row(1), "6C");
+    Lay(Row(3), "JD 2H");
+    Lay(Row(5), "7S");
+    Lay(Row(6), "7H");
+    Lay(Row(7), "5C");
+    Lay(Row(8), "QD");
 
     // Passed over the Seven of Hearts, then a refusing row, released over the table.
     ASSERT_TRUE(table::Drag(*game, Row(1), PILE_TOP, {&Row(6), &Row(8), nullptr}));
@@ -294,13 +290,13 @@ TEST_F(CastleTest, TheDestinationIsTheLastAcceptingPileElseARowWithCardsBeforeAn
     // row is empty the foundation takes it.
     ASSERT_TRUE(table::Drag(*game, Row(3), PILE_TOP, {nullptr}));
     EXPECT_EQ(Row(2).Pile.Top()->Value, CV_TWO);
-    for (int n : {4, 7, 8}) Lay(Row(n), {{CS_CLUBS, CV_KING}});
+    for (int n : {4, 7, 8}) Lay(Row(n), "KC");
     ASSERT_TRUE(table::Drag(*game, Row(2), PILE_TOP, {nullptr}));
     EXPECT_EQ(Foundation(2).Pile.GetCardCount(), 2);
     EXPECT_EQ(game->MoveCount(), 5);
 
     // Nothing takes the Seven of Spades: it goes back, uncounted and unrecorded.
-    Lay(Row(2), {{CS_CLUBS, CV_KING}});
+    Lay(Row(2), "KC");
     ASSERT_TRUE(table::Drag(*game, Row(5), PILE_TOP, {nullptr, &Row(3)}));
     EXPECT_EQ(Row(5).Pile.Top()->Value, CV_SEVEN);
     EXPECT_EQ(game->MoveCount(), 5);
@@ -310,12 +306,12 @@ TEST_F(CastleTest, TheDestinationIsTheLastAcceptingPileElseARowWithCardsBeforeAn
 
 TEST_F(CastleTest, SendHomeFindsTheFoundationOfTheSuitWhereverItStands) {
     HandBuilt();
-    Lay(Foundation(2), {{CS_HEARTS, CV_TWO}});
-    Lay(Row(1), {{CS_HEARTS, CV_THREE}});  // Hearts are on foundation 2, not beside row 1
-    Lay(Row(2), {{CS_CLUBS, CV_TWO}});
-    Lay(Row(3), {{CS_DIAMONDS, CV_TWO}});
-    Lay(Row(4), {{CS_SPADES, CV_TWO}});
-    Lay(Row(6), {{CS_SPADES, CV_FIVE}});
+    Lay(Foundation(2), "2H");
+    Lay(Row(1), "3H");  // Hearts are on foundation 2, not beside row 1
+    Lay(Row(2), "2C");
+    Lay(Row(3), "2D");
+    Lay(Row(4), "2S");
+    Lay(Row(6), "5S");
 
     struct Case {
         const char* how;
@@ -359,10 +355,10 @@ TEST_F(CastleTest, AutoplaySendsUpEveryCardThatFitsEachAsItsOwnUndo) {
     EXPECT_TRUE(game->MenuItem(Command::Autoplay)->Checked);
     EXPECT_EQ(Section().ReadBoolean("Autoplay"), true);
     HandBuilt();
-    Lay(Row(1), {{CS_HEARTS, CV_TWO}, {CS_CLUBS, CV_NINE}});
-    Lay(Row(2), {{CS_SPADES, CV_THREE}, {CS_HEARTS, CV_THREE}});
-    Lay(Row(7), {{CS_SPADES, CV_TEN}});
-    Lay(Row(8), {{CS_CLUBS, CV_FOUR}, {CS_SPADES, CV_TWO}});  // fits already, left until a move
+    Lay(Row(1), "2H 9C");
+    Lay(Row(2), "3S 3H");
+    Lay(Row(7), "10S");
+    Lay(Row(8), "4C 2S");  // fits already, left until a move
 
     // Moving the Nine away exposes the Two of Hearts: it goes up, the Three of Hearts
     // follows, then the Two and Three of Spades.
@@ -397,49 +393,14 @@ TEST_F(CastleTest, AutoplaySendsUpEveryCardThatFitsEachAsItsOwnUndo) {
     for (TCardPileView* row : game->Rows()) EXPECT_EQ(row->Pile.GetCardCount(), 6);
 }
 
-TEST_F(CastleTest, ConfirmationsAskAtTheirOwnThresholds) {
-    HandBuilt();
-    Lay(Row(1), {{CS_SPADES, CV_KING}});
-    ShuttleKing(*game, 4);
-    EXPECT_TRUE(game->CloseQuery());
-    EXPECT_TRUE(host.questions.empty());
-    ShuttleKing(*game, 1);
-    game->NewGame();  // exactly five: neither asks nor records
-    EXPECT_TRUE(host.questions.empty());
-    EXPECT_FALSE(Section().ReadInteger("GamesAttempted").has_value());
-
-    HandBuilt();
-    Lay(Row(1), {{CS_SPADES, CV_KING}});
-    ShuttleKing(*game, 5);
-    host.confirmAnswers = {false};
-    EXPECT_FALSE(game->CloseQuery());
-    EXPECT_EQ(host.questions.back(), "Quit this game of Beleaguered Castle?");
-    EXPECT_FALSE(host.closeAllowed);
-    ShuttleKing(*game, 1);
-    const auto before = table::Snapshot(*game);
-    host.confirmAnswers = {false, false};
-    game->NewGame();
-    game->RunCommand(Command::Restart);
-    EXPECT_EQ(host.questions, (std::vector<std::string>{"Quit this game of Beleaguered Castle?",
-                                                        "Quit this game of Beleaguered Castle?",
-                                                        "Restart this game of Beleaguered Castle?"}));
-    EXPECT_EQ(table::Snapshot(*game), before);
-    EXPECT_EQ(game->MoveCount(), 6);
-    host.confirmAnswers = {true};
-    game->NewGame();
-    EXPECT_EQ(Section().ReadInteger("GamesAttempted"), 1);
-    EXPECT_EQ(Section().ReadBoolean("LastGame"), false);
-    EXPECT_EQ(game->MoveCount(), 0);
-}
-
 // Three Queens and four Kings left: a drag, then each kind of send home.
 TEST_F(CastleTest, AScriptedWinIsRecordedOnceAndAsksNothingAfterwards) {
     ClearTable(*game);
     BuildFoundations(*game, {CS_DIAMONDS, CS_CLUBS, CS_SPADES, CS_HEARTS}, {CV_QUEEN, CV_QUEEN, CV_JACK, CV_QUEEN});
-    Lay(Row(1), {{CS_CLUBS, CV_KING}});
-    Lay(Row(2), {{CS_SPADES, CV_KING}, {CS_SPADES, CV_QUEEN}});
-    Lay(Row(5), {{CS_DIAMONDS, CV_KING}});
-    Lay(Row(8), {{CS_HEARTS, CV_KING}});
+    Lay(Row(1), "KC");
+    Lay(Row(2), "KS QS");
+    Lay(Row(5), "KD");
+    Lay(Row(8), "KH");
 
     ASSERT_TRUE(table::Drag(*game, Row(2), PILE_TOP, Foundation(3)));
     game->DoubleClick(Row(2));
@@ -482,10 +443,10 @@ TEST_F(CastleTest, AWinDuringAutoplayLeavesTheNewDealAsDealt) {
     game->ToggleAutoplay();
     ClearTable(*game);
     BuildFoundations(*game, {CS_SPADES, CS_HEARTS, CS_CLUBS, CS_DIAMONDS}, {CV_QUEEN, CV_JACK, CV_QUEEN, CV_QUEEN});
-    Lay(Row(1), {{CS_CLUBS, CV_KING}, {CS_HEARTS, CV_QUEEN}});
-    Lay(Row(2), {{CS_HEARTS, CV_KING}});
-    Lay(Row(3), {{CS_DIAMONDS, CV_KING}});
-    Lay(Row(4), {{CS_SPADES, CV_KING}});
+    Lay(Row(1), "KC QH");
+    Lay(Row(2), "KH");
+    Lay(Row(3), "KD");
+    Lay(Row(4), "KS");
     host.winAnswer = WIN_NEW_GAME;
     host.nextDealSeed = twoOnTop;
     game->DoubleClick(Row(1));
@@ -502,14 +463,14 @@ TEST_F(CastleTest, AWinDuringAutoplayLeavesTheNewDealAsDealt) {
 
 TEST_F(CastleTest, LegalMovesListEveryDropThatLandsAndNoOther) {
     HandBuilt();
-    Lay(Foundation(4), {{CS_DIAMONDS, CV_TWO}});
-    Lay(Row(1), {{CS_CLUBS, CV_FIVE}, {CS_HEARTS, CV_NINE}});
-    Lay(Row(2), {{CS_SPADES, CV_TEN}});
-    Lay(Row(3), {{CS_DIAMONDS, CV_THREE}});
-    Lay(Row(5), {{CS_DIAMONDS, CV_TEN}, {CS_CLUBS, CV_TWO}});
-    Lay(Row(6), {{CS_CLUBS, CV_EIGHT}});
-    Lay(Row(7), {{CS_HEARTS, CV_KING}});
-    Lay(Row(8), {{CS_SPADES, CV_QUEEN}});
+    Lay(Foundation(4), "2D");
+    Lay(Row(1), "5C 9H");
+    Lay(Row(2), "10S");
+    Lay(Row(3), "3D");
+    Lay(Row(5), "10D 2C");
+    Lay(Row(6), "8C");
+    Lay(Row(7), "KH");
+    Lay(Row(8), "QS");
     const std::string r = "TableauPileView";
     const std::string f = "FoundationPileView";
     EXPECT_EQ(Listed(*game), (std::set<MovePair>{
@@ -527,51 +488,35 @@ TEST_F(CastleTest, LegalMovesListEveryDropThatLandsAndNoOther) {
     ExpectListedMovesAreExactlyTheDropsThatLand(*game);
 }
 
-// Random play through the mouse, drawn from the listed moves with a send home or an
-// Undo now and then. Every listed move is recorded as listed, the table stays sound,
-// and undoing everything returns the dealt table exactly.
-TEST(CastleRandomPlayTest, CardsAreNeverLostAndUndoReturnsTheDeal) {
-    TempSettings settings;
-    FakeHost host;
-    std::mt19937 random(23);
-    for (int round = 0; round < SoakRounds(24); ++round) {
-        SCOPED_TRACE(::testing::Message() << "round " << round);
-        host.nextDealSeed = static_cast<std::uint32_t>(round * 7919 + 5);
-        CastleGame game(round % 2 ? CastleSmallLayout() : CastleLargeLayout(), host, settings.File());
-        game.Create();
-        if (round % 3 == 0) game.ToggleAutoplay();
-        const auto dealt = table::Snapshot(game);
-        for (int step = 0; step < 300 && !game.Won(); ++step) {
-            SCOPED_TRACE(::testing::Message() << "step " << step);
-            const std::vector<GameMove> moves = game.LegalMoves();
-            TCardPileView& row = *game.Rows()[random() % 8];
-            const unsigned pick = random() % 10;
-            if (pick == 0) {
-                game.DoubleClick(row);
-            } else if (pick == 1) {
-                game.MouseDown(row, MouseButton::Middle, {}, 2, 2);
-            } else if (pick == 2 || moves.empty()) {
-                if (!game.History().IsEmpty()) game.Undo();
-            } else {
-                const GameMove& move = moves[random() % moves.size()];
-                const CardRef card = move.source->Pile.Top();
-                const int records = game.History().RecordCount();
-                ASSERT_TRUE(table::Drag(game, *move.source, PILE_TOP, *move.destination));
-                ASSERT_GT(game.History().RecordCount(), records);
-                const auto index = static_cast<std::size_t>(records);
-                EXPECT_EQ(game.History().Sources[index], move.source);
-                EXPECT_EQ(game.History().Targets[index], move.destination);
-                EXPECT_EQ(game.History().Piles[index]->Top(), card);
-            }
-            ExpectSoundTable(game);
-            if (::testing::Test::HasFatalFailure()) return;
-        }
-        if (game.Won()) continue;
-        while (!game.History().IsEmpty()) game.Undo();
-        EXPECT_EQ(game.MoveCount(), 0);
-        EXPECT_EQ(table::Snapshot(game), dealt);
-    }
+// Beside the registry's row: longer rounds with presses and double-clicks anywhere, and
+// every listed move recorded as listed: its source, its destination and its card.
+void ExpectCastleStep(const StepSeen& seen) {
+    const auto& game = dynamic_cast<const CastleGame&>(seen.game);
+    ExpectSoundTable(game);
+    if (seen.played.kind != PlayedStep::Kind::Listed) return;
+    const TCardUndo& history = game.History();
+    const int record = seen.played.recordsBefore;
+    ASSERT_GT(history.RecordCount(), record);
+    const auto index = static_cast<std::size_t>(record);
+    EXPECT_EQ(history.Sources[index], seen.played.move.source);
+    EXPECT_EQ(history.Targets[index], seen.played.move.destination);
+    EXPECT_EQ(history.Piles[index]->Top(), seen.played.lowestMoved);
 }
+
+INSTANTIATE_TEST_SUITE_P(Castle, RandomPlayTest,
+                         ::testing::Values(RandomPlayCase{
+                             .name = "RecordsAsListedWithPokes",
+                             .game = "Beleaguered Castle",
+                             .rounds = 24,
+                             .steps = 300,
+                             .dealSeedBase = 5,
+                             .playSeed = 23,
+                             .pokes = true,
+                             .undoReturnsTheCount = true,
+                             .options = {AutoplayIn([](int round) { return round % 3 == 0; })},
+                             .afterStep = ExpectCastleStep,
+                         }),
+                         RandomPlayCaseName);
 
 TEST_F(CastleTest, BothTablesAreOfOneFixedSizeAndTheRowsDoNotStretch) {
     for (const GameLayout* layout : {&CastleLargeLayout(), &CastleSmallLayout()}) {

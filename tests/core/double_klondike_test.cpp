@@ -5,13 +5,14 @@
 #include "cards/shuffle.h"
 #include "games/double_klondike.h"
 #include "services/profile.h"
+#include "support/card_notation.h"
 #include "support/fake_host.h"
 #include "support/table_play.h"
 #include "support/temp_settings.h"
 
 namespace {
 
-CardRef Card(int suit, int value, bool faceUp = true) { return std::make_shared<TCard>(suit, value, faceUp); }
+using namespace notation;
 
 class DoubleKlondikeTest : public ::testing::Test {
 protected:
@@ -58,9 +59,9 @@ TEST_F(DoubleKlondikeTest, ANewDealLaysNineColumnsAndFiftyNineInTheStock) {
 
 TEST_F(DoubleKlondikeTest, TwoAcesOfASuitGoToTwoFoundationsAndATwoToTheFirstThatFits) {
     ClearTable();
-    Column(1).Pile.AddCard(Card(CS_HEARTS, CV_ACE));
-    Column(2).Pile.AddCard(Card(CS_HEARTS, CV_ACE));
-    Column(3).Pile.AddCard(Card(CS_HEARTS, CV_TWO));
+    Column(1).Pile.AddCard(Card("AH"));
+    Column(2).Pile.AddCard(Card("AH"));
+    Column(3).Pile.AddCard(Card("2H"));
     game->DoubleClick(Column(1));
     game->DoubleClick(Column(2));
     EXPECT_EQ(Foundation(1).Pile.GetCardCount(), 1);
@@ -73,10 +74,10 @@ TEST_F(DoubleKlondikeTest, TwoAcesOfASuitGoToTwoFoundationsAndATwoToTheFirstThat
 
 TEST_F(DoubleKlondikeTest, OnlyAKingWithTheCardsAboveItFillsAnEmptyColumn) {
     ClearTable();
-    Column(1).Pile.AddCard(Card(CS_CLUBS, CV_KING));
-    Column(1).Pile.AddCard(Card(CS_HEARTS, CV_QUEEN));
-    Column(2).Pile.AddCard(Card(CS_SPADES, CV_QUEEN));
-    Column(3).Pile.AddCard(Card(CS_DIAMONDS, CV_TWO));
+    Column(1).Pile.AddCard(Card("KC"));
+    Column(1).Pile.AddCard(Card("QH"));
+    Column(2).Pile.AddCard(Card("QS"));
+    Column(3).Pile.AddCard(Card("2D"));
     EXPECT_TRUE(table::Drag(*game, Column(2), 0, Column(9)));
     EXPECT_EQ(Column(2).Pile.GetCardCount(), 1) << "a Queen does not fill an empty column";
     EXPECT_TRUE(table::Drag(*game, Column(1), 0, Column(9)));
@@ -134,7 +135,7 @@ TEST_F(DoubleKlondikeTest, UndoingAClickOnAnEmptyStockAndWasteGivesTheRedealBack
     EXPECT_EQ(game->RedealCount(), 0);
     EXPECT_EQ(game->MoveCount(), moves);
     EXPECT_FALSE(game->MenuItem(Command::Undo)->Enabled) << "one Undo takes the whole click back";
-    Waste().Pile.AddCard(Card(CS_SPADES, CV_FIVE));
+    Waste().Pile.AddCard(Card("5S"));
     game->StockClick();
     EXPECT_EQ(game->RedealCount(), 1);
     EXPECT_EQ(Stock().Pile.GetCardCount(), 0) << "the recycled card is turned at once";
@@ -149,20 +150,6 @@ TEST_F(DoubleKlondikeTest, DrawThreeRecyclesAgainAndAgain) {
         EXPECT_FALSE(Stock().Pile.IsEmpty()) << "pass " << pass;
     }
     EXPECT_EQ(game->RedealCount(), 4);
-}
-
-TEST_F(DoubleKlondikeTest, ThresholdsAndTextsNameDoubleKlondike) {
-    for (int i = 0; i < 5; ++i) game->StockClick();
-    game->NewGame();  // exactly five moves: dealt at once
-    EXPECT_TRUE(host.questions.empty());
-    for (int i = 0; i < 5; ++i) game->StockClick();
-    host.confirmAnswers = {false};
-    EXPECT_FALSE(game->CloseQuery());
-    EXPECT_EQ(host.questions.back(), "Quit this game of Double Klondike?");
-    game->StockClick();
-    host.confirmAnswers = {false};
-    game->Restart();
-    EXPECT_EQ(host.questions.back(), "Restart this game of Double Klondike?");
 }
 
 TEST_F(DoubleKlondikeTest, OptionsLiveInTheDoubleKlondikeSection) {

@@ -1,29 +1,21 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <random>
 #include <set>
 
 #include "cards/shuffle.h"
 #include "games/forty_thieves.h"
 #include "games/indian_patience.h"
 #include "services/profile.h"
+#include "support/card_notation.h"
 #include "support/fake_host.h"
-#include "support/soak.h"
+#include "support/random_play_case.h"
 #include "support/table_play.h"
 #include "support/temp_settings.h"
 
 namespace {
 
-using Cards = std::vector<std::pair<int, int>>;  // suit, value; bottom first
-
-CardRef Card(int suit, int value, bool faceUp = true) {
-    return std::make_shared<TCard>(suit, value, faceUp);
-}
-
-void Lay(TCardPileView& view, const Cards& cards, bool faceUp = true) {
-    for (auto [suit, value] : cards) view.Pile.AddCard(Card(suit, value, faceUp));
-}
+using namespace notation;
 
 // A host with a peek window that shows what the game asked for.
 class PeekHost : public FakeHost {
@@ -159,7 +151,7 @@ TEST_F(FortyThievesTest, AnEmptyStockTurnsNothingButAutoplayStillLooks) {
     const int moves = game->MoveCount();
     const int stockSounds = host.Count(Sound::Stock);
     ClearTable();
-    Lay(Column(4), {{CS_HEARTS, CV_ACE}});
+    Lay(Column(4), "AH");
     game->ToggleAutoplay();
     game->StockClick();
     EXPECT_EQ(Foundation(1).Pile.GetCardCount(), 1) << "the pass ran";
@@ -178,8 +170,8 @@ TEST_F(FortyThievesTest, OnlyTheTopCardLiftsAndShiftOrCtrlSendsItHomeInstead) {
     EXPECT_FALSE(game->StartDrag(Waste())) << "only the waste's top card";
 
     ClearTable();
-    Lay(Column(1), {{CS_SPADES, CV_NINE}, {CS_CLUBS, CV_ACE}});
-    Lay(Column(2), {{CS_HEARTS, CV_ACE}});
+    Lay(Column(1), "9S AC");
+    Lay(Column(2), "AH");
     table::Press(*game, Column(1), PILE_TOP, Modifiers{true, false});
     EXPECT_FALSE(game->StartDrag(Column(1)));
     table::Press(*game, Column(2), PILE_TOP, Modifiers{false, true});
@@ -193,7 +185,7 @@ TEST_F(FortyThievesTest, ColumnsBuildDownInSuitAndFoundationsUpInSuitOneCardAtAT
         const char* name;
         std::pair<int, int> moving;
         bool toFoundation;
-        Cards targetHolds;
+        SuitsAndRanks targetHolds;
         bool accepted;
     } cases[] = {
         {"Six of Clubs on the Seven of Clubs",
@@ -225,7 +217,7 @@ TEST_F(FortyThievesTest, ColumnsBuildDownInSuitAndFoundationsUpInSuitOneCardAtAT
         ClearTable();
         // Every other column holds a Two of Spades, and so no default destination
         // catches a refused card.
-        for (int n = 2; n <= 10; ++n) Lay(Column(n), {{CS_SPADES, CV_TWO}});
+        for (int n = 2; n <= 10; ++n) Lay(Column(n), "2S");
         TCardPileView& target = c.toFoundation ? Foundation(5) : Column(7);
         target.Pile.Empty(true);
         Lay(target, c.targetHolds);
@@ -240,12 +232,11 @@ TEST_F(FortyThievesTest, ColumnsBuildDownInSuitAndFoundationsUpInSuitOneCardAtAT
 
 TEST_F(FortyThievesTest, ACardLetGoOverNothingFindsABuiltColumnThenAnEmptyOneThenAFoundation) {
     ClearTable();
-    for (int n = 1; n <= 10; ++n) Lay(Column(n), {{CS_HEARTS, CV_KING}});
-    Lay(Foundation(2),
-        {{CS_CLUBS, CV_ACE}, {CS_CLUBS, CV_TWO}, {CS_CLUBS, CV_THREE}, {CS_CLUBS, CV_FOUR}});
-    Lay(Column(6), {{CS_CLUBS, CV_SIX}});
-    Lay(Column(9), {{CS_CLUBS, CV_SIX}});
-    Lay(Column(3), {{CS_CLUBS, CV_FIVE}});
+    for (int n = 1; n <= 10; ++n) Lay(Column(n), "KH");
+    Lay(Foundation(2), "AC 2C 3C 4C");
+    Lay(Column(6), "6C");
+    Lay(Column(9), "6C");
+    Lay(Column(3), "5C");
     Column(4).Pile.Empty(true);
     Column(8).Pile.Empty(true);
 
@@ -255,16 +246,16 @@ TEST_F(FortyThievesTest, ACardLetGoOverNothingFindsABuiltColumnThenAnEmptyOneThe
 
     Column(6).Pile.Empty(true);
     Column(9).Pile.Empty(true);
-    Lay(Column(3), {{CS_CLUBS, CV_FIVE}});
+    Lay(Column(3), "5C");
     ASSERT_TRUE(table::Drag(*game, Column(3), PILE_TOP, {nullptr}));
     EXPECT_EQ(Column(4).Pile.GetCardCount(), 1) << "else the first empty column";
 
-    for (int n : {6, 8, 9}) Lay(Column(n), {{CS_HEARTS, CV_KING}});
+    for (int n : {6, 8, 9}) Lay(Column(n), "KH");
     ASSERT_TRUE(table::Drag(*game, Column(4), PILE_TOP, {nullptr}));
     EXPECT_EQ(Foundation(2).Pile.GetCardCount(), 5) << "else the foundation on the Four of Clubs";
 
     // A pile passed over that takes the card wins over the default; one that refuses does not.
-    Lay(Waste(), {{CS_SPADES, CV_ACE}});
+    Lay(Waste(), "AS");
     ASSERT_TRUE(table::Drag(*game, Waste(), PILE_TOP, {&Foundation(7), &Column(1), nullptr}));
     EXPECT_EQ(Foundation(7).Pile.GetCardCount(), 1);
     EXPECT_EQ(game->MoveCount(), 4);
@@ -274,10 +265,10 @@ TEST_F(FortyThievesTest, ACardLetGoOverNothingFindsABuiltColumnThenAnEmptyOneThe
 TEST_F(FortyThievesTest, ADoubleClickThatFitsNowhereStillRefreshesTheCaptionAndRunsAutoplay) {
     ClearTable();
     BuildFoundations({CV_FOUR, kNone, kNone, kNone, CV_TWO, kNone, kNone, kNone});
-    Lay(Column(1), {{CS_CLUBS, CV_SEVEN}});
-    Lay(Column(2), {{CS_CLUBS, CV_THREE}});
-    Lay(Waste(), {{CS_CLUBS, CV_FIVE}});
-    Lay(Column(3), {{CS_DIAMONDS, CV_ACE}});
+    Lay(Column(1), "7C");
+    Lay(Column(2), "3C");
+    Lay(Waste(), "5C");
+    Lay(Column(3), "AD");
 
     host.caption.clear();
     game->DoubleClick(Column(1));
@@ -304,9 +295,9 @@ TEST_F(FortyThievesTest, ADoubleClickThatFitsNowhereStillRefreshesTheCaptionAndR
 
 TEST_F(FortyThievesTest, AnAceTurnedFromTheStockGoesHomeAndWhatFitsFollowsEachItsOwnUndo) {
     ClearTable();
-    Lay(Stock(), {{CS_HEARTS, CV_TEN}, {CS_SPADES, CV_ACE}}, false);
-    Lay(Column(2), {{CS_HEARTS, CV_KING}, {CS_SPADES, CV_THREE}});
-    Lay(Column(5), {{CS_SPADES, CV_TWO}});
+    Lay(Stock(), "10H AS", false);
+    Lay(Column(2), "KH 3S");
+    Lay(Column(5), "2S");
     game->ToggleAutoplay();
     EXPECT_EQ(Section().ReadBoolean("Autoplay"), true);
     game->StockClick();
@@ -362,37 +353,6 @@ TEST_F(FortyThievesTest, ThePeekFollowsTheStockAndGoesWhenTheStockRunsOut) {
     EXPECT_FALSE(host.shown);
 }
 
-TEST_F(FortyThievesTest, QuitAsksFromTenMovesAndNewGameAndRestartFromEleven) {
-    for (int i = 0; i < 9; ++i) game->StockClick();
-    EXPECT_TRUE(game->CloseQuery());
-    EXPECT_TRUE(host.questions.empty());
-    game->StockClick();
-    game->RunCommand(Command::NewGame);
-    EXPECT_TRUE(host.questions.empty()) << "exactly ten moves: a New Game neither asks nor records";
-    EXPECT_FALSE(Section().ReadInteger("GamesAttempted").has_value());
-
-    for (int i = 0; i < 10; ++i) game->StockClick();
-    host.confirmAnswers = {false};
-    EXPECT_FALSE(game->CloseQuery());
-    EXPECT_FALSE(host.closeAllowed);
-    EXPECT_EQ(host.questions.back(), "Quit this game of Forty Thieves?");
-
-    game->StockClick();
-    const auto before = table::Snapshot(*game);
-    host.confirmAnswers = {false, false};
-    game->RunCommand(Command::NewGame);
-    game->RunCommand(Command::Restart);
-    EXPECT_EQ(host.questions, (std::vector<std::string>{"Quit this game of Forty Thieves?",
-                                                        "Quit this game of Forty Thieves?",
-                                                        "Restart this game of Forty Thieves?"}));
-    EXPECT_EQ(table::Snapshot(*game), before);
-    host.confirmAnswers = {true};
-    game->RunCommand(Command::NewGame);
-    EXPECT_EQ(Section().ReadInteger("GamesAttempted"), 1);
-    EXPECT_EQ(Section().ReadBoolean("LastGame"), false);
-    EXPECT_EQ(game->MoveCount(), 0);
-}
-
 TEST_F(FortyThievesTest, FoundationsKeepToTheBottomAndColumnsReachIt) {
     struct Case {
         const GameLayout& layout;
@@ -434,8 +394,8 @@ TEST_F(FortyFamilyTest, TheLastKingHomeWinsRecordsOnceAndTheWinWindowDealsAgain)
         Open(c.rules(), c.layout());
         ClearTable();
         BuildFoundations({K, K, K, K, K, K, CV_QUEEN, CV_QUEEN});
-        Lay(Column(1), {{CS_DIAMONDS, CV_KING}});
-        Lay(Waste(), {{CS_HEARTS, CV_KING}});
+        Lay(Column(1), "KD");
+        Lay(Waste(), "KH");
         for (int n = 1; n <= 10; ++n)
             ASSERT_TRUE(table::Drag(*game, Column(n), 0, Column(n % 10 + 1)));
         ASSERT_EQ(game->MoveCount(), 10);
@@ -458,7 +418,7 @@ TEST_F(FortyFamilyTest, TheLastKingHomeWinsRecordsOnceAndTheWinWindowDealsAgain)
         host.winAnswer = WIN_NEW_GAME;
         ClearTable();
         BuildFoundations({K, K, K, K, K, K, K, CV_QUEEN});
-        Lay(Column(3), {{CS_HEARTS, CV_KING}});
+        Lay(Column(3), "KH");
         game->DoubleClick(Column(3));
         EXPECT_EQ(host.winWindows, 1);
         EXPECT_FALSE(game->Won());
@@ -477,8 +437,8 @@ TEST_F(FortyFamilyTest, OnlyIndianPatiencesStockShowsNoLandingButReleasedThereTh
         SCOPED_TRACE(c.name);
         Open(c.rules(), c.layout());
         ClearTable();
-        Lay(Stock(), {{CS_CLUBS, CV_TWO}}, false);
-        Lay(Column(1), {{CS_CLUBS, CV_ACE}});
+        Lay(Stock(), "2C", false);
+        Lay(Column(1), "AC");
         table::Press(*game, Column(1));
         ASSERT_TRUE(game->StartDrag(Column(1)));
         EXPECT_TRUE(game->DragOver(&Foundation(1)));
@@ -513,45 +473,29 @@ void ExpectSoundTable(FortyThievesGame& game) {
                 << column->Name << " card " << i;
 }
 
-// Random play from the listed moves with an Undo now and then keeps the table sound
-// for both rule sets, base cards and refills included, and undoing everything returns
-// the deal.
-TEST(FortyFamilyRandomPlayTest, TheTableStaysSoundAndUndoReturnsTheDeal) {
-    for (const FamilyCase& c : kFamily) {
-        TempSettings settings;
-        FakeHost host;
-        std::mt19937 random(29);
-        for (int round = 0; round < SoakRounds(16); ++round) {
-            SCOPED_TRACE(::testing::Message() << c.name << " round " << round);
-            host.nextDealSeed = static_cast<std::uint32_t>(round * 7919 + 5);
-            FortyThievesGame game(c.rules(), c.layout(), host, settings.File());
-            game.Create();
-            if (round % 2) game.ToggleAutoplay();
-            const auto dealt = table::Snapshot(game);
-            for (int step = 0; step < 500 && !game.Won(); ++step) {
-                SCOPED_TRACE(::testing::Message() << "step " << step);
-                const std::vector<GameMove> legal = game.LegalMoves();
-                for (const GameMove& move : legal)
-                    ASSERT_EQ(move.cardCount, move.kind == GameMove::Kind::Drag ? 1 : 0)
-                        << "single cards only";
-                if (random() % 10 == 0 && !game.History().IsEmpty()) {
-                    game.Undo();
-                } else if (!legal.empty()) {
-                    const GameMove& move = legal[random() % legal.size()];
-                    if (move.kind == GameMove::Kind::Click)
-                        game.Click(*move.source);
-                    else
-                        table::Drag(game, *move.source, PILE_TOP, *move.destination);
-                }
-                ExpectSoundTable(game);
-                if (::testing::Test::HasFatalFailure()) return;
-            }
-            if (game.Won()) continue;
-            while (!game.History().IsEmpty()) game.Undo();
-            EXPECT_EQ(game.MoveCount(), 0);
-            EXPECT_EQ(table::Snapshot(game), dealt);
-        }
-    }
+// Beside the registry's rows: longer rounds for both rule sets, base cards and refills
+// included, where only single cards are ever listed.
+void ExpectFortyFamilyStep(const StepSeen& seen) {
+    auto& game = dynamic_cast<FortyThievesGame&>(seen.game);
+    for (const GameMove& move : game.LegalMoves())
+        ASSERT_EQ(move.cardCount, move.kind == GameMove::Kind::Drag ? 1 : 0) << "single cards only";
+    ExpectSoundTable(game);
 }
+
+RandomPlayCase FortyFamilyRow(const std::string& game) {
+    return {.name = game + " SingleCards",
+            .game = game,
+            .rounds = 16,
+            .steps = 500,
+            .dealSeedBase = 5,
+            .playSeed = 29,
+            .undoReturnsTheCount = true,
+            .options = {AutoplayIn([](int round) { return round % 2 == 1; })},
+            .afterStep = ExpectFortyFamilyStep};
+}
+
+INSTANTIATE_TEST_SUITE_P(FortyFamily, RandomPlayTest,
+                         ::testing::Values(FortyFamilyRow("Forty Thieves"), FortyFamilyRow("Indian Patience")),
+                         RandomPlayCaseName);
 
 }  // namespace

@@ -1,14 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <random>
 
 #include "cards/shuffle.h"
 #include "games/freecell.h"
 #include "services/profile.h"
 #include "support/fake_host.h"
-#include "support/free_cell_play.h"
-#include "support/soak.h"
+#include "support/free_cell_random_play.h"
 #include "support/table_play.h"
 #include "support/temp_settings.h"
 
@@ -96,10 +94,9 @@ TEST_F(FreeCellTest, ARunMayBeAsLongAsTheEmptyFreeCellsPlusOne) {
 
     // Three cards with two cells open may go to an empty column.
     ClearTable(*game);
-    Lay(Column(1),
-        {{CS_SPADES, CV_TEN}, {CS_HEARTS, CV_NINE}, {CS_CLUBS, CV_EIGHT}, {CS_DIAMONDS, CV_SEVEN}});
-    Lay(Cell(1), {{CS_CLUBS, CV_KING}});
-    Lay(Cell(2), {{CS_DIAMONDS, CV_KING}});
+    Lay(Column(1), "10S 9H 8C 7D");
+    Lay(Cell(1), "KC");
+    Lay(Cell(2), "KD");
     ASSERT_TRUE(table::Drag(*game, Column(1), 1, Column(6)));
     EXPECT_EQ(Column(6).Pile.GetCardCount(), 3);
     EXPECT_EQ(game->MoveCount(), 1);
@@ -107,8 +104,8 @@ TEST_F(FreeCellTest, ARunMayBeAsLongAsTheEmptyFreeCellsPlusOne) {
 
 TEST_F(FreeCellTest, ARunThatDoesNotAlternateInColourIsRefusedWhole) {
     ClearTable(*game);
-    Lay(Column(1), {{CS_HEARTS, CV_EIGHT}, {CS_DIAMONDS, CV_SEVEN}, {CS_SPADES, CV_SIX}});
-    Lay(Column(2), {{CS_HEARTS, CV_NINE}, {CS_CLUBS, CV_SEVEN}, {CS_DIAMONDS, CV_SIX}});
+    Lay(Column(1), "8H 7D 6S");
+    Lay(Column(2), "9H 7C 6D");
     struct Case {
         int column, index;
         bool allowed;
@@ -157,10 +154,10 @@ TEST_F(FreeCellTest, DropTestsOfColumnsFreeCellsAndFoundations) {
         TCardPileView& target = *c.target(*game);
         // Every other column holds an Ace, so no default destination catches a refused drop.
         for (int n = 2; n <= 8; ++n)
-            if (&Column(n) != &target) Lay(Column(n), {{CS_DIAMONDS, CV_ACE}});
+            if (&Column(n) != &target) Lay(Column(n), "AD");
         Lay(target, c.targetHolds);
-        Lay(Cell(1), {{CS_SPADES, CV_QUEEN}});  // two cells open: a two-card run may lift
-        Lay(Cell(3), {{CS_SPADES, CV_JACK}});
+        Lay(Cell(1), "QS");  // two cells open: a two-card run may lift
+        Lay(Cell(3), "JS");
         Lay(Column(1), c.moving);
         const CardRef movingTop = Column(1).Pile.Top();
         ASSERT_TRUE(table::Drag(*game, Column(1), 0, target)) << c.name;
@@ -170,8 +167,8 @@ TEST_F(FreeCellTest, DropTestsOfColumnsFreeCellsAndFoundations) {
 
     // From one free cell to another empty one, not onto itself.
     ClearTable(*game);
-    for (int n = 1; n <= 8; ++n) Lay(Column(n), {{CS_DIAMONDS, CV_ACE}});
-    Lay(Cell(3), {{CS_HEARTS, CV_NINE}});
+    for (int n = 1; n <= 8; ++n) Lay(Column(n), "AD");
+    Lay(Cell(3), "9H");
     const int moves = game->MoveCount();
     ASSERT_TRUE(table::Drag(*game, Cell(3), 0, Cell(3)));
     EXPECT_EQ(Cell(3).Pile.GetCardCount(), 1);
@@ -186,9 +183,9 @@ TEST_F(FreeCellTest, DropTestsOfColumnsFreeCellsAndFoundations) {
 TEST_F(FreeCellTest, SendHomeGoesToAFoundationElseToTheFirstEmptyFreeCell) {
     ClearTable(*game);
     BuildFoundations(*game, {CV_SIX, CV_FIVE, kNone, kNone});
-    Lay(Column(1), {{CS_CLUBS, CV_SEVEN}});
-    Lay(Column(2), {{CS_SPADES, CV_SEVEN}});
-    Lay(Column(3), {{CS_HEARTS, CV_ACE}, {CS_DIAMONDS, CV_ACE}});
+    Lay(Column(1), "7C");
+    Lay(Column(2), "7S");
+    Lay(Column(3), "AH AD");
 
     game->DoubleClick(Column(1));
     EXPECT_EQ(Foundation(1).Pile.GetCardCount(), 7);
@@ -210,8 +207,8 @@ TEST_F(FreeCellTest, SendHomeGoesToAFoundationElseToTheFirstEmptyFreeCell) {
 
     // From free cell 3 to the first empty free cell, and the middle button on a cell does nothing.
     ClearTable(*game);
-    Lay(Cell(2), {{CS_CLUBS, CV_KING}});
-    Lay(Cell(3), {{CS_HEARTS, CV_NINE}});
+    Lay(Cell(2), "KC");
+    Lay(Cell(3), "9H");
     game->MouseDown(Cell(3), MouseButton::Middle, {}, 2, 2);
     EXPECT_EQ(Cell(3).Pile.GetCardCount(), 1);
     game->DoubleClick(Cell(3));
@@ -219,9 +216,9 @@ TEST_F(FreeCellTest, SendHomeGoesToAFoundationElseToTheFirstEmptyFreeCell) {
     EXPECT_TRUE(Cell(3).Pile.IsEmpty());
 
     // With every cell full nothing moves and no move is counted; nor does a spare Ace park.
-    Lay(Cell(3), {{CS_HEARTS, CV_TEN}});
-    Lay(Cell(4), {{CS_HEARTS, CV_JACK}});
-    Lay(Column(5), {{CS_SPADES, CV_FOUR}});
+    Lay(Cell(3), "10H");
+    Lay(Cell(4), "JH");
+    Lay(Column(5), "4S");
     const int moves = game->MoveCount();
     game->DoubleClick(Column(5));
     game->DoubleClick(Cell(4));
@@ -229,7 +226,7 @@ TEST_F(FreeCellTest, SendHomeGoesToAFoundationElseToTheFirstEmptyFreeCell) {
     EXPECT_EQ(game->MoveCount(), moves);
     BuildFoundations(*game, {CV_ACE, CV_ACE, CV_ACE, CV_ACE});
     Cell(1).Pile.Empty(false);
-    Lay(Column(6), {{CS_CLUBS, CV_ACE}});  // a second Ace of Clubs, with every foundation taken
+    Lay(Column(6), "AC");  // a second Ace of Clubs, with every foundation taken
     game->DoubleClick(Column(6));
     EXPECT_TRUE(Cell(1).Pile.IsEmpty());
     EXPECT_EQ(Column(6).Pile.GetCardCount(), 1);
@@ -237,12 +234,12 @@ TEST_F(FreeCellTest, SendHomeGoesToAFoundationElseToTheFirstEmptyFreeCell) {
 
 TEST_F(FreeCellTest, TheDestinationIsTheLastAcceptingPileElseABuiltColumnBeforeAnEmptyOne) {
     ClearTable(*game);
-    Lay(Column(1), {{CS_CLUBS, CV_JACK}});
-    Lay(Column(3), {{CS_SPADES, CV_FIVE}});
-    Lay(Column(5), {{CS_DIAMONDS, CV_QUEEN}});
-    Lay(Column(6), {{CS_HEARTS, CV_QUEEN}});
-    Lay(Column(7), {{CS_HEARTS, CV_EIGHT}});
-    Lay(Column(8), {{CS_CLUBS, CV_TEN}});
+    Lay(Column(1), "JC");
+    Lay(Column(3), "5S");
+    Lay(Column(5), "QD");
+    Lay(Column(6), "QH");
+    Lay(Column(7), "8H");
+    Lay(Column(8), "10C");
 
     // Passed over the Queen of Hearts, then a refusing column and a free cell it never
     // entered, released over the table: it lands on that Queen.
@@ -260,7 +257,7 @@ TEST_F(FreeCellTest, TheDestinationIsTheLastAcceptingPileElseABuiltColumnBeforeA
 
     // Nothing takes it but the empty free cells, which are never chosen unless passed
     // over: the card goes back and nothing is counted or recorded.
-    for (int n : {2, 4, 6, 7}) Lay(Column(n), {{CS_SPADES, CV_ACE}});
+    for (int n : {2, 4, 6, 7}) Lay(Column(n), "AS");
     ASSERT_TRUE(table::Drag(*game, Column(8), 0, {nullptr, &Column(2)}));
     EXPECT_EQ(Column(8).Pile.GetCardCount(), 1);
     EXPECT_EQ(game->MoveCount(), 3);
@@ -272,10 +269,10 @@ TEST_F(FreeCellTest, AutoplayChainsEachMoveItsOwnUndoRecord) {
     game->RunCommand(Command::Autoplay);
     EXPECT_EQ(Section().ReadBoolean("Autoplay"), true);
     ClearTable(*game);
-    Lay(Column(1), {{CS_CLUBS, CV_ACE}, {CS_DIAMONDS, CV_NINE}});
-    Lay(Column(2), {{CS_SPADES, CV_TEN}});
-    Lay(Column(3), {{CS_CLUBS, CV_THREE}});
-    Lay(Cell(4), {{CS_CLUBS, CV_TWO}});
+    Lay(Column(1), "AC 9D");
+    Lay(Column(2), "10S");
+    Lay(Column(3), "3C");
+    Lay(Cell(4), "2C");
 
     // Uncovering the Ace sends it home; the Two follows from its free cell, the Three from its
     // column.
@@ -297,38 +294,9 @@ TEST_F(FreeCellTest, AutoplayChainsEachMoveItsOwnUndoRecord) {
     EXPECT_EQ(host.Count(Sound::Undo), 3);
 
     // The next move runs the pass again.
-    Lay(Column(5), {{CS_HEARTS, CV_KING}});
+    Lay(Column(5), "KH");
     game->DoubleClick(Column(5));
     EXPECT_EQ(game->Score(), 3);
-}
-
-TEST_F(FreeCellTest, ConfirmationsAskAtTheirOwnThresholds) {
-    MakeMoves(*game, 4);
-    EXPECT_TRUE(game->CloseQuery());
-    EXPECT_TRUE(host.questions.empty());
-    MakeMoves(*game, 1);
-    game->NewGame();  // exactly five: neither asks nor records
-    EXPECT_TRUE(host.questions.empty());
-    EXPECT_FALSE(Section().ReadInteger("GamesAttempted").has_value());
-
-    MakeMoves(*game, 5);
-    host.confirmAnswers = {false};
-    EXPECT_FALSE(game->CloseQuery());
-    EXPECT_EQ(host.questions.back(), "Quit this game of FreeCell?");
-    EXPECT_FALSE(host.closeAllowed);
-    MakeMoves(*game, 1);
-    const auto before = table::Snapshot(*game);
-    host.confirmAnswers = {false, false};
-    game->NewGame();
-    game->RunCommand(Command::Restart);
-    EXPECT_EQ(host.questions, (std::vector<std::string>{"Quit this game of FreeCell?",
-                                                        "Quit this game of FreeCell?",
-                                                        "Restart this game of FreeCell?"}));
-    EXPECT_EQ(table::Snapshot(*game), before);
-    host.confirmAnswers = {true};
-    game->NewGame();
-    EXPECT_EQ(Section().ReadInteger("GamesAttempted"), 1);
-    EXPECT_EQ(Section().ReadBoolean("LastGame"), false);
 }
 
 // The last King goes up by autoplay; the win window's New Game then gets its own
@@ -338,8 +306,8 @@ TEST_F(FreeCellTest, AScriptedWinRecordsOnceAndItsNewDealGetsAnAutoplayPass) {
         SeedWithAnAceOnTop(FreeCellGameRules(), FreeCellLargeLayout(), settings.File());
     ClearTable(*game);
     BuildFoundations(*game, {CV_KING, CV_KING, CV_KING, CV_JACK});
-    Lay(Column(1), {{CS_HEARTS, CV_QUEEN}});
-    Lay(Cell(1), {{CS_HEARTS, CV_KING}});
+    Lay(Column(1), "QH");
+    Lay(Cell(1), "KH");
     MakeMoves(*game, 6);  // the King hops from cell to cell and ends in cell 1
     ASSERT_EQ(Cell(1).Pile.GetCardCount(), 1);
     game->ToggleAutoplay();
@@ -362,8 +330,8 @@ TEST_F(FreeCellTest, AScriptedWinRecordsOnceAndItsNewDealGetsAnAutoplayPass) {
 TEST_F(FreeCellTest, AfterTheWinUndoIsOffAndNothingIsAsked) {
     ClearTable(*game);
     BuildFoundations(*game, {CV_KING, CV_KING, CV_KING, CV_JACK});
-    Lay(Column(7), {{CS_HEARTS, CV_QUEEN}});
-    Lay(Column(8), {{CS_HEARTS, CV_KING}});
+    Lay(Column(7), "QH");
+    Lay(Column(8), "KH");
     MakeMoves(*game, 6);
     game->DoubleClick(Column(7));
     for (TCardPileView* cell : game->FreeCells()) game->DoubleClick(*cell);
@@ -387,20 +355,7 @@ TEST_F(FreeCellTest, ColumnsReachTheBottomAndTheWidthStaysFixed) {
     EXPECT_EQ(game->Layout().minimumHeight, 300);
 }
 
-TEST(FreeCellRandomPlayTest, CardsAreNeverLostAndUndoReturnsTheDeal) {
-    TempSettings settings;
-    FakeHost host;
-    std::mt19937 random(11);
-    for (int round = 0; round < SoakRounds(24); ++round) {
-        SCOPED_TRACE(::testing::Message() << "round " << round);
-        host.nextDealSeed = static_cast<std::uint32_t>(round * 7919 + 3);
-        FreeCellGame game(FreeCellGameRules(),
-                          round % 2 ? FreeCellSmallLayout() : FreeCellLargeLayout(), host,
-                          settings.File());
-        game.Create();
-        if (round % 3 == 0) game.ToggleAutoplay();
-        PlayAtRandom(game, random, 400);
-    }
-}
+INSTANTIATE_TEST_SUITE_P(FreeCell, RandomPlayTest, ::testing::Values(FreeCellFamilyRow("Free Cell", 7919, 3, 11)),
+                         RandomPlayCaseName);
 
 }  // namespace

@@ -4,20 +4,19 @@
 #include <array>
 #include <functional>
 #include <memory>
-#include <random>
-#include <set>
 
 #include "cards/shuffle.h"
 #include "games/golf.h"
 #include "services/profile.h"
+#include "support/card_notation.h"
 #include "support/fake_host.h"
-#include "support/soak.h"
+#include "support/random_play_case.h"
 #include "support/table_play.h"
 #include "support/temp_settings.h"
 
 namespace {
 
-using Cards = std::vector<std::pair<int, int>>;  // suit, value; bottom first
+using namespace notation;
 
 constexpr Command kKingStopsItem = GolfGame::kKingStopsSequence;
 
@@ -40,10 +39,6 @@ protected:
     }
 
     void ClearTable() { table::ClearTable(*game); }
-
-    static void Lay(TCardPileView& view, const Cards& cards, bool faceUp = true) {
-        for (auto [suit, value] : cards) view.Pile.AddCard(std::make_shared<TCard>(suit, value, faceUp));
-    }
 
     void Press(TCardPileView& view, int index = PILE_TOP) { table::Press(*game, view, index); }
 
@@ -146,7 +141,7 @@ TEST_F(GolfTest, AColumnCardPlaysWhenItIsOneRankAboveOrBelowTheWaste) {
         ClearTable();
         Lay(Waste(), {{CS_CLUBS, c.waste}});
         Lay(Column(3), {{CS_SPADES, CV_FIVE}, {CS_HEARTS, c.card}});
-        Lay(Stock(), {{CS_DIAMONDS, CV_TEN}}, false);
+        Lay(Stock(), "10D", false);
         const CardRef card = Column(3).Pile.Top();
         const int moves = game->MoveCount();
         Press(Column(3));
@@ -170,15 +165,15 @@ TEST_F(GolfTest, AColumnCardPlaysWhenItIsOneRankAboveOrBelowTheWaste) {
 
 TEST_F(GolfTest, OnlyAColumnsTopCardPlaysOrLifts) {
     ClearTable();
-    Lay(Waste(), {{CS_CLUBS, CV_SEVEN}});
-    Lay(Column(1), {{CS_SPADES, CV_EIGHT}, {CS_HEARTS, CV_TEN}});
+    Lay(Waste(), "7C");
+    Lay(Column(1), "8S 10H");
     Press(Column(1), 0);
     EXPECT_EQ(Column(1).Pile.GetCardCount(), 2) << "the Eight fits but is covered";
     EXPECT_FALSE(Column(1).DragPermitted);
     EXPECT_FALSE(game->StartDrag(Column(1)));
 
     // Shift or Ctrl send nothing home in Golf: the press plays as any other.
-    Lay(Column(2), {{CS_HEARTS, CV_SIX}});
+    Lay(Column(2), "6H");
     table::Press(*game, Column(2), PILE_TOP, Modifiers{true, false});
     EXPECT_EQ(Waste().Pile.Top()->Value, CV_SIX);
     game->DoubleClick(Column(1));
@@ -263,9 +258,9 @@ TEST_F(GolfTest, TheStockTurnsByClickMiddleButtonAndSpaceUntilItIsEmpty) {
 
 TEST_F(GolfTest, EachUndoTakesBackOnePlayOrTurn) {
     ClearTable();
-    Lay(Stock(), {{CS_SPADES, CV_KING}, {CS_DIAMONDS, CV_TWO}}, false);
-    Lay(Waste(), {{CS_CLUBS, CV_SEVEN}});
-    Lay(Column(5), {{CS_HEARTS, CV_NINE}, {CS_HEARTS, CV_EIGHT}});
+    Lay(Stock(), "KS 2D", false);
+    Lay(Waste(), "7C");
+    Lay(Column(5), "9H 8H");
     Press(Column(5));
     game->StockClick();
     ASSERT_EQ(Waste().Pile.GetCardCount(), 3);
@@ -357,43 +352,14 @@ TEST_F(GolfTest, ANewGameFromTheWinWindowLeavesTheOptionOpen) {
     EXPECT_TRUE(KingItem().Enabled);
 }
 
-// The deal's own turn counts, so four stock clicks reach the limit of five.
-TEST_F(GolfTest, ClosingAsksFromFiveMovesNewGameAndRestartAboveFive) {
-    for (int k = 0; k < 3; ++k) game->StockClick();
-    EXPECT_TRUE(game->CloseQuery());
-    EXPECT_TRUE(host.questions.empty());
-    game->StockClick();
-    ASSERT_EQ(game->MoveCount(), 5);
-    host.confirmAnswers = {false};
-    EXPECT_FALSE(game->CloseQuery());
-    EXPECT_EQ(host.questions, std::vector<std::string>{"Quit this game of Golf?"});
-
-    host.questions.clear();
-    game->RunCommand(Command::Restart);
-    EXPECT_TRUE(host.questions.empty()) << "five moves restart without a question";
-    const auto dealt = table::Snapshot(*game);
-    EXPECT_EQ(host.sounds.back(), Sound::Stock);
-
-    for (int k = 0; k < 5; ++k) game->StockClick();
-    host.confirmAnswers = {false, true};
-    game->RunCommand(Command::Restart);
-    EXPECT_EQ(game->MoveCount(), 6) << "cancelled";
-    host.sounds.clear();
-    game->RunCommand(Command::Restart);
-    EXPECT_EQ(host.questions, (std::vector<std::string>{"Restart this game of Golf?", "Restart this game of Golf?"}));
-    EXPECT_EQ(table::Snapshot(*game), dealt);
-    EXPECT_EQ(host.sounds, (std::vector<Sound>{Sound::Restart, Sound::Stock}));
-    EXPECT_FALSE(Section().ReadInteger("GamesAttempted").has_value());
-}
-
 TEST_F(GolfTest, LegalMovesAreTheStockAndEveryColumnTopThatFits) {
     ClearTable();
-    Lay(Waste(), {{CS_CLUBS, CV_SEVEN}});
-    Lay(Column(1), {{CS_HEARTS, CV_SIX}});
-    Lay(Column(2), {{CS_SPADES, CV_EIGHT}, {CS_SPADES, CV_NINE}});
-    Lay(Column(3), {{CS_DIAMONDS, CV_EIGHT}});
-    Lay(Column(5), {{CS_HEARTS, CV_SEVEN}});
-    Lay(Stock(), {{CS_CLUBS, CV_KING}}, false);
+    Lay(Waste(), "7C");
+    Lay(Column(1), "6H");
+    Lay(Column(2), "8S 9S");
+    Lay(Column(3), "8D");
+    Lay(Column(5), "7H");
+    Lay(Stock(), "KC", false);
     const auto click = [](TCardPileView& view) { return GameMove{GameMove::Kind::Click, &view}; };
     EXPECT_EQ(game->LegalMoves(), (std::vector<GameMove>{click(Stock()), click(Column(1)), click(Column(3))}));
 
@@ -417,63 +383,40 @@ TEST_F(GolfTest, TheSmallTableDealsAndPlaysAlike) {
     EXPECT_EQ(host.caption, "Golf   Score: 1");
 }
 
-// Random play over the listed moves, made as the mouse makes them: every card stays
-// on the table once, the columns and the waste stay face up and the stock face down,
-// and undoing everything but the deal's own turn returns the deal.
-TEST(GolfRandomPlayTest, ListedMovesPlayAndUndoReturnsTheDeal) {
-    TempSettings settings;
-    FakeHost host;
-    std::mt19937 random(11);
-    int wins = 0;
-    for (int round = 0; round < SoakRounds(24); ++round) {
-        SCOPED_TRACE("round " + std::to_string(round));
-        host.nextDealSeed = static_cast<std::uint32_t>(round * 104729 + 3);
-        GolfGame game(round % 2 ? GolfSmallLayout() : GolfLargeLayout(), host, settings.File());
-        if (round % 3 == 0) game.RunCommand(kKingStopsItem);
-        game.Create();
-        const auto dealt = table::Snapshot(game);
-        std::vector<TCardPileView*> views;
-        for (const auto& view : game.Views()) views.push_back(view.get());
-        for (int step = 0;; ++step) {
-            const std::vector<GameMove> moves = game.LegalMoves();
-            if (moves.empty()) break;
-            // Now and then a card that does not play is dragged somewhere first: it comes back.
-            TCardPileView& from = *views[random() % views.size()];
-            const bool listed = std::any_of(moves.begin(), moves.end(),
-                                            [&](const GameMove& m) { return m.source == &from; });
-            if (!listed && random() % 3 == 0) {
-                const auto before = table::Snapshot(game);
-                table::Drag(game, from, PILE_TOP, *views[random() % views.size()]);
-                ASSERT_EQ(table::Snapshot(game), before) << "step " << step;
-            }
-            const GameMove move = moves[random() % moves.size()];
-            const int waste = game.WasteView().Pile.GetCardCount();
-            const int count = game.MoveCount();
-            table::Press(game, *move.source);
-            game.Click(*move.source);
-            ASSERT_EQ(game.WasteView().Pile.GetCardCount(), waste + 1) << "step " << step;
-            ASSERT_EQ(game.MoveCount(), count + 1);
-
-            std::set<const TCard*> seen;
-            for (const auto& placed : table::Snapshot(game)) {
-                seen.insert(placed.card);
-                ASSERT_EQ(placed.faceUp, placed.view != "DeckPileView") << placed.view;
-            }
-            ASSERT_EQ(seen.size(), 52u);
-            ASSERT_EQ(table::CardsOnTable(game), 52);
-        }
-        if (game.Won()) {
-            ++wins;
-            continue;
-        }
-        while (game.History().RecordCount() > 1) game.Undo();
-        EXPECT_EQ(table::Snapshot(game), dealt);
-        EXPECT_EQ(game.MoveCount(), 1);
-        game.Undo();
-        EXPECT_EQ(game.StockView().Pile.GetCardCount(), 17);
-        EXPECT_EQ(game.MoveCount(), 0);
-    }
-    EXPECT_LT(wins, SoakRounds(24)) << "a few games go out at most";
+// Beside the registry's row: longer rounds, King Stops in a third of them. The columns
+// and the waste stay face up and the stock face down; every listed click lays one card
+// on the waste and counts one move; undoing the deal's own turn too leaves the stock full.
+void ExpectGolfStep(const StepSeen& seen) {
+    const auto& game = dynamic_cast<const GolfGame&>(seen.game);
+    for (const auto& placed : table::Snapshot(game))
+        ASSERT_EQ(placed.faceUp, placed.view != game.StockView().Name) << placed.view;
+    if (seen.played.kind != PlayedStep::Kind::Listed) return;
+    // The score counts the waste's cards.
+    EXPECT_EQ(game.WasteView().Pile.GetCardCount(), game.Score());
+    EXPECT_EQ(game.Score(), seen.played.scoreBefore + 1);
+    EXPECT_EQ(game.MoveCount(), seen.played.movesBefore + 1);
 }
+
+void ExpectStockFullAgain(SolitaireGame& game) {
+    EXPECT_EQ(dynamic_cast<GolfGame&>(game).StockView().Pile.GetCardCount(), 17);
+    EXPECT_EQ(game.MoveCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Golf, RandomPlayTest,
+                         ::testing::Values(RandomPlayCase{
+                             .name = "KingStopsOrNot",
+                             .game = "Golf",
+                             .rounds = 24,
+                             .steps = 300,
+                             .dealSeedStep = 104729,
+                             .dealSeedBase = 3,
+                             .playSeed = 11,
+                             .undoReturnsTheCount = true,
+                             .options = {{kKingStopsItem, kKingStopsItem, [](int round) { return round % 3 == 0; }}},
+                             .afterStep = ExpectGolfStep,
+                             .afterUndoingAll = ExpectStockFullAgain,
+                             .someRoundUnwon = true,
+                         }),
+                         RandomPlayCaseName);
 
 }  // namespace

@@ -5,17 +5,14 @@
 #include "cards/shuffle.h"
 #include "games/indian_patience.h"
 #include "services/profile.h"
+#include "support/card_notation.h"
 #include "support/fake_host.h"
 #include "support/table_play.h"
 #include "support/temp_settings.h"
 
 namespace {
 
-using Cards = std::vector<std::pair<int, int>>;  // suit, value; bottom first
-
-CardRef Card(int suit, int value, bool faceUp = true) {
-    return std::make_shared<TCard>(suit, value, faceUp);
-}
+using namespace notation;
 
 class IndianPatienceTest : public ::testing::Test {
   protected:
@@ -33,11 +30,11 @@ class IndianPatienceTest : public ::testing::Test {
     // take note of its base cards (and forget them, when it turned the last card).
     struct ColumnLay {
         std::pair<int, int> base;
-        Cards up;
+        SuitsAndRanks up;
     };
     void LayTable(const std::vector<ColumnLay>& columns, int stockCards) {
         table::ClearTable(*game);
-        for (int i = 0; i <= stockCards; ++i) Stock().Pile.AddCard(Card(CS_CLUBS, CV_TEN, false));
+        for (int i = 0; i <= stockCards; ++i) Stock().Pile.AddCard(Card("10C", kFaceDown));
         for (std::size_t i = 0; i < columns.size(); ++i) {
             TCardPileView& column = *game->Columns()[i];
             column.Pile.AddCard(
@@ -240,15 +237,7 @@ TEST_F(IndianPatienceTest, TheLastStockCardRefillsFaceUpAndThenBaseCardsAreOrdin
     EXPECT_EQ(Column(2).Pile.Top()->Value, CV_TEN) << "and takes any card";
 }
 
-TEST_F(IndianPatienceTest, QuitAsksFromTenMovesInItsOwnWords) {
-    for (int i = 0; i < 9; ++i) game->StockClick();
-    EXPECT_TRUE(game->CloseQuery());
-    EXPECT_TRUE(host.questions.empty());
-    game->StockClick();
-    host.confirmAnswers = {true};
-    EXPECT_TRUE(game->CloseQuery());
-    EXPECT_EQ(host.questions, (std::vector<std::string>{"Quit this game of Indian Patience?"}));
-    EXPECT_EQ(Section().ReadInteger("GamesAttempted"), 1);
+TEST_F(IndianPatienceTest, AutoplayIsRememberedInItsOwnSection) {
     game->ToggleAutoplay();
     EXPECT_EQ(Section().ReadBoolean("Autoplay"), true);
 }

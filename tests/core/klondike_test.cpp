@@ -1,21 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <random>
-#include <cstdlib>
-#include <set>
 
 #include "cards/shuffle.h"
 #include "games/klondike.h"
 #include "services/profile.h"
+#include "support/card_notation.h"
 #include "support/fake_host.h"
-#include "support/soak.h"
+#include "support/random_play_case.h"
 #include "support/table_play.h"
 #include "support/temp_settings.h"
 
 namespace {
 
-CardRef Card(int suit, int value, bool faceUp = true) { return std::make_shared<TCard>(suit, value, faceUp); }
+using namespace notation;
 
 class KlondikeTest : public ::testing::Test {
 protected:
@@ -104,22 +102,22 @@ TEST_F(KlondikeTest, DrawThreeTurnsThreeAtATimeAndRecyclesIntoTheSameOrder) {
 
 TEST_F(KlondikeTest, PlayingTheWholeWasteBringsBackTheMostRecentOlderCards) {
     ClearTable();
-    const CardRef older1 = Card(CS_CLUBS, CV_NINE), older2 = Card(CS_CLUBS, CV_TEN), older3 = Card(CS_CLUBS, CV_JACK),
-                  older4 = Card(CS_CLUBS, CV_QUEEN);
+    const CardRef older1 = Card("9C"), older2 = Card("10C"), older3 = Card("JC"),
+                  older4 = Card("QC");
     for (const CardRef& card : {older1, older2, older3, older4}) Recycle().Pile.AddCard(card);
-    Waste().Pile.AddCard(Card(CS_HEARTS, CV_ACE));
-    Waste().Pile.AddCard(Card(CS_HEARTS, CV_TWO));
-    Waste().Pile.AddCard(Card(CS_HEARTS, CV_THREE));
-    Stock().Pile.AddCard(Card(CS_SPADES, CV_KING, false));
+    Waste().Pile.AddCard(Card("AH"));
+    Waste().Pile.AddCard(Card("2H"));
+    Waste().Pile.AddCard(Card("3H"));
+    Stock().Pile.AddCard(Card("KS", kFaceDown));
 
     game->DoubleClick(Waste());
     EXPECT_EQ(Waste().Pile.GetCardCount(), 3) << "the Ace is at the bottom; nothing moves";
-    Foundation(1).Pile.AddCard(Card(CS_HEARTS, CV_ACE));
-    Foundation(1).Pile.AddCard(Card(CS_HEARTS, CV_TWO));
+    Foundation(1).Pile.AddCard(Card("AH"));
+    Foundation(1).Pile.AddCard(Card("2H"));
     Waste().Pile.Empty(false);
-    Waste().Pile.AddCard(Card(CS_HEARTS, CV_FIVE));
-    Waste().Pile.AddCard(Card(CS_HEARTS, CV_FOUR));
-    Waste().Pile.AddCard(Card(CS_HEARTS, CV_THREE));
+    Waste().Pile.AddCard(Card("5H"));
+    Waste().Pile.AddCard(Card("4H"));
+    Waste().Pile.AddCard(Card("3H"));
     game->DoubleClick(Waste());
     game->DoubleClick(Waste());
     EXPECT_EQ(Waste().Pile.GetCardCount(), 1) << "two played, one left";
@@ -157,18 +155,18 @@ TEST_F(KlondikeTest, ColumnAndFoundationDropTests) {
     }
 
     ClearTable();
-    Column(1).Pile.AddCard(Card(CS_SPADES, CV_ACE));
-    Column(1).Pile.AddCard(Card(CS_HEARTS, CV_KING));
-    Column(3).Pile.AddCard(Card(CS_DIAMONDS, CV_ACE));
-    Column(3).Pile.AddCard(Card(CS_CLUBS, CV_KING));
+    Column(1).Pile.AddCard(Card("AS"));
+    Column(1).Pile.AddCard(Card("KH"));
+    Column(3).Pile.AddCard(Card("AD"));
+    Column(3).Pile.AddCard(Card("KC"));
     Column(3).Pile.Cards[0]->FaceUp = true;
     Column(1).Pile.Cards[1]->FaceUp = true;
     Press(Column(1), 0);
     EXPECT_FALSE(Column(1).DragPermitted) << "Ace under a King is no run";
     Column(1).Pile.Empty(false);
-    Column(1).Pile.AddCard(Card(CS_SPADES, CV_TWO));
-    Column(1).Pile.AddCard(Card(CS_HEARTS, CV_ACE));
-    Foundation(1).Pile.AddCard(Card(CS_SPADES, CV_ACE));
+    Column(1).Pile.AddCard(Card("2S"));
+    Column(1).Pile.AddCard(Card("AH"));
+    Foundation(1).Pile.AddCard(Card("AS"));
     EXPECT_TRUE(table::Drag(*game, Column(1), 0, Foundation(1)));
     EXPECT_EQ(Foundation(1).Pile.GetCardCount(), 1) << "a run of two never goes to a foundation";
 }
@@ -189,10 +187,10 @@ TEST_F(KlondikeTest, FaceDownCardsAndWasteCardsBelowTheTopCannotBeLifted) {
 
 TEST_F(KlondikeTest, ReleasingOverTheTableUsesTheStickyDestination) {
     ClearTable();
-    Column(1).Pile.AddCard(Card(CS_HEARTS, CV_SIX));
-    Column(3).Pile.AddCard(Card(CS_CLUBS, CV_SEVEN));
-    Column(5).Pile.AddCard(Card(CS_SPADES, CV_SEVEN));
-    Column(6).Pile.AddCard(Card(CS_DIAMONDS, CV_TEN));
+    Column(1).Pile.AddCard(Card("6H"));
+    Column(3).Pile.AddCard(Card("7C"));
+    Column(5).Pile.AddCard(Card("7S"));
+    Column(6).Pile.AddCard(Card("10D"));
 
     // Over an accepting pile, then a refusing one, then the bare table: the accepting one wins.
     ASSERT_TRUE(table::Drag(*game, Column(1), 0, {&Column(5), &Column(6), nullptr}));
@@ -210,9 +208,9 @@ TEST_F(KlondikeTest, ReleasingOverTheTableUsesTheStickyDestination) {
 
 TEST_F(KlondikeTest, ShiftOrCtrlPressSendsTheTopCardHomeWithoutADrag) {
     ClearTable();
-    Column(2).Pile.AddCard(Card(CS_CLUBS, CV_FIVE, false));
-    Column(2).Pile.AddCard(Card(CS_SPADES, CV_ACE));
-    Column(4).Pile.AddCard(Card(CS_HEARTS, CV_ACE));
+    Column(2).Pile.AddCard(Card("5C", kFaceDown));
+    Column(2).Pile.AddCard(Card("AS"));
+    Column(4).Pile.AddCard(Card("AH"));
     table::Press(*game, Column(2), 0, Modifiers{true, false});
     EXPECT_FALSE(game->StartDrag(Column(2)));
     EXPECT_EQ(Foundation(1).Pile.GetCardCount(), 1);
@@ -225,10 +223,10 @@ TEST_F(KlondikeTest, ShiftOrCtrlPressSendsTheTopCardHomeWithoutADrag) {
 
 TEST_F(KlondikeTest, OneUndoTakesBackAMoveWithTheCardItTurnedOver) {
     ClearTable();
-    const CardRef hidden = Card(CS_CLUBS, CV_TWO, false);
+    const CardRef hidden = Card("2C", kFaceDown);
     Column(1).Pile.AddCard(hidden);
-    Column(1).Pile.AddCard(Card(CS_HEARTS, CV_SIX));
-    Column(2).Pile.AddCard(Card(CS_SPADES, CV_SEVEN));
+    Column(1).Pile.AddCard(Card("6H"));
+    Column(2).Pile.AddCard(Card("7S"));
     ASSERT_TRUE(table::Drag(*game, Column(1), 1, Column(2)));
     EXPECT_TRUE(hidden->FaceUp);
     EXPECT_TRUE(game->MenuItem(Command::Undo)->Enabled);
@@ -283,13 +281,13 @@ TEST_F(KlondikeTest, UndoingARecycleOrAnEmptyStockClickTakesBackNoMove) {
 TEST_F(KlondikeTest, AutoplaySendsAnExposedAceHomeAndEverythingThatFollows) {
     game->ToggleAutoplay();
     ClearTable();
-    Column(1).Pile.AddCard(Card(CS_HEARTS, CV_TWO));
-    Column(1).Pile.AddCard(Card(CS_CLUBS, CV_ACE, false));
-    Column(1).Pile.AddCard(Card(CS_DIAMONDS, CV_NINE));
-    Column(2).Pile.AddCard(Card(CS_SPADES, CV_TEN));
-    Column(3).Pile.AddCard(Card(CS_HEARTS, CV_ACE, false));
-    Column(3).Pile.AddCard(Card(CS_CLUBS, CV_TWO));
-    Stock().Pile.AddCard(Card(CS_SPADES, CV_KING, false));
+    Column(1).Pile.AddCard(Card("2H"));
+    Column(1).Pile.AddCard(Card("AC", kFaceDown));
+    Column(1).Pile.AddCard(Card("9D"));
+    Column(2).Pile.AddCard(Card("10S"));
+    Column(3).Pile.AddCard(Card("AH", kFaceDown));
+    Column(3).Pile.AddCard(Card("2C"));
+    Stock().Pile.AddCard(Card("KS", kFaceDown));
     ASSERT_TRUE(table::Drag(*game, Column(1), 2, Column(2)));
     // The Ace of Clubs turned up and went home; the Two of Clubs followed from column 3,
     // which turned up the Ace of Hearts; then the Two of Hearts from column 1.
@@ -305,13 +303,13 @@ TEST_F(KlondikeTest, AutoplaySendsAnExposedAceHomeAndEverythingThatFollows) {
 TEST_F(KlondikeTest, UndoingAnAutoplayChainTurnsEveryExposedCardBackDown) {
     game->ToggleAutoplay();
     ClearTable();
-    Foundation(1).Pile.AddCard(Card(CS_HEARTS, CV_ACE));
-    Foundation(1).Pile.AddCard(Card(CS_HEARTS, CV_TWO));
-    Recycle().Pile.AddCard(Card(CS_CLUBS, CV_NINE));
-    Waste().Pile.AddCard(Card(CS_HEARTS, CV_THREE));
-    const CardRef hidden = Card(CS_SPADES, CV_KING, false);
+    Foundation(1).Pile.AddCard(Card("AH"));
+    Foundation(1).Pile.AddCard(Card("2H"));
+    Recycle().Pile.AddCard(Card("9C"));
+    Waste().Pile.AddCard(Card("3H"));
+    const CardRef hidden = Card("KS", kFaceDown);
     Column(5).Pile.AddCard(hidden);
-    Column(5).Pile.AddCard(Card(CS_HEARTS, CV_FOUR));
+    Column(5).Pile.AddCard(Card("4H"));
     const auto before = table::Snapshot(*game);
 
     // The Three goes home, the Four follows by autoplay and turns up the King,
@@ -331,12 +329,12 @@ TEST_F(KlondikeTest, OneUndoNeverLeavesAFaceDownCardOnTopOfAColumn) {
     game->ToggleAutoplay();
     ClearTable();
     for (int value = CV_ACE; value <= CV_FOUR; ++value) Foundation(1).Pile.AddCard(Card(CS_CLUBS, value));
-    const CardRef five = Card(CS_CLUBS, CV_FIVE);
+    const CardRef five = Card("5C");
     Waste().Pile.AddCard(five);
-    Recycle().Pile.AddCard(Card(CS_HEARTS, CV_TEN));
-    Recycle().Pile.AddCard(Card(CS_HEARTS, CV_JACK));
-    const CardRef king = Card(CS_HEARTS, CV_KING, false);
-    const CardRef six = Card(CS_CLUBS, CV_SIX);
+    Recycle().Pile.AddCard(Card("10H"));
+    Recycle().Pile.AddCard(Card("JH"));
+    const CardRef king = Card("KH", kFaceDown);
+    const CardRef six = Card("6C");
     Column(1).Pile.AddCard(king);
     Column(1).Pile.AddCard(six);
     const auto before = table::Snapshot(*game);
@@ -367,11 +365,11 @@ TEST_F(KlondikeTest, OneUndoNeverLeavesAFaceDownCardOnTopOfAColumn) {
 // waste between the move and the card it turns: one Undo still takes back all three.
 TEST_F(KlondikeTest, UndoOfAColumnMoveTakesBackTheRefillAndTheTurnedCardWithIt) {
     ClearTable();
-    Recycle().Pile.AddCard(Card(CS_HEARTS, CV_TEN));
-    const CardRef hidden = Card(CS_SPADES, CV_TWO, false);
+    Recycle().Pile.AddCard(Card("10H"));
+    const CardRef hidden = Card("2S", kFaceDown);
     Column(2).Pile.AddCard(hidden);
-    Column(2).Pile.AddCard(Card(CS_DIAMONDS, CV_QUEEN));
-    Column(4).Pile.AddCard(Card(CS_SPADES, CV_KING));
+    Column(2).Pile.AddCard(Card("QD"));
+    Column(4).Pile.AddCard(Card("KS"));
     const auto before = table::Snapshot(*game);
 
     ASSERT_TRUE(table::Drag(*game, Column(2), PILE_TOP, Column(4)));
@@ -387,47 +385,13 @@ TEST_F(KlondikeTest, UndoOfAColumnMoveTakesBackTheRefillAndTheTurnedCardWithIt) 
 // sent home.
 TEST_F(KlondikeTest, AFaceDownTopCardIsNeitherLiftedNorSentHome) {
     ClearTable();
-    Column(3).Pile.AddCard(Card(CS_SPADES, CV_ACE, false));
+    Column(3).Pile.AddCard(Card("AS", kFaceDown));
     Press(Column(3), PILE_TOP);
     EXPECT_FALSE(Column(3).DragPermitted);
     game->DoubleClick(Column(3));
     EXPECT_EQ(game->Score(), 0);
     EXPECT_EQ(game->MoveCount(), 0);
     EXPECT_TRUE(game->LegalMoves().empty());
-}
-
-TEST_F(KlondikeTest, ClosingAndNewGameAskAtTheirOwnThresholds) {
-    MakeMoves(4);
-    EXPECT_TRUE(game->CloseQuery());
-    EXPECT_TRUE(host.questions.empty());
-    EXPECT_TRUE(host.closeAllowed);
-
-    MakeMoves(1);
-    game->NewGame();  // exactly five moves: a new deal without a question
-    EXPECT_TRUE(host.questions.empty());
-    EXPECT_EQ(game->MoveCount(), 0);
-    EXPECT_FALSE(TProfile("Klondike", settings.File()).ReadInteger("GamesAttempted").has_value());
-    EXPECT_EQ(host.Count(Sound::Shuffle), 1);
-
-    MakeMoves(5);
-    host.confirmAnswers = {false};
-    EXPECT_FALSE(game->CloseQuery());
-    EXPECT_EQ(host.questions.back(), "Quit this game of Klondike?");
-    EXPECT_FALSE(host.closeAllowed);
-
-    MakeMoves(1);
-    const auto before = table::Snapshot(*game);
-    host.confirmAnswers = {false};
-    game->NewGame();
-    EXPECT_EQ(host.questions.back(), "Quit this game of Klondike?");
-    EXPECT_EQ(table::Snapshot(*game), before) << "a cancelled New Game changes nothing";
-
-    host.confirmAnswers = {true};
-    EXPECT_TRUE(game->CloseQuery());
-    EXPECT_TRUE(host.closeAllowed);
-    TProfile stats("Klondike", settings.File());
-    EXPECT_EQ(stats.ReadInteger("GamesAttempted"), 1);
-    EXPECT_EQ(stats.ReadBoolean("LastGame"), false);
 }
 
 // The whole deck in four columns, one suit each with its Ace on top: every card is
@@ -492,8 +456,8 @@ TEST_F(KlondikeTest, TheLastCardHomeWinsRecordsOnceAndTheWinWindowCanDealAgain) 
     for (int suit = 0; suit < 4; ++suit)
         for (int value = CV_ACE; value <= (suit == CS_HEARTS ? CV_QUEEN : CV_KING); ++value)
             Foundation(suit + 1).Pile.AddCard(Card(suit, value));
-    Column(4).Pile.AddCard(Card(CS_HEARTS, CV_KING));
-    Stock().Pile.AddCard(Card(CS_SPADES, CV_TWO, false));
+    Column(4).Pile.AddCard(Card("KH"));
+    Stock().Pile.AddCard(Card("2S", kFaceDown));
     MakeMoves(5);
     host.winAnswer = WIN_NEW_GAME;
     game->DoubleClick(Column(4));
@@ -526,9 +490,9 @@ TEST_F(KlondikeTest, AWinInTheMiddleOfAutoplayLeavesTheNewDealAlone) {
     for (int suit = 0; suit < 4; ++suit)
         for (int value = CV_ACE; value <= (suit == CS_CLUBS ? CV_JACK : CV_KING); ++value)
             Foundation(suit + 1).Pile.AddCard(Card(suit, value));
-    Column(1).Pile.AddCard(Card(CS_CLUBS, CV_QUEEN));
-    Column(2).Pile.AddCard(Card(CS_CLUBS, CV_KING));
-    Stock().Pile.AddCard(Card(CS_SPADES, CV_TWO, false));
+    Column(1).Pile.AddCard(Card("QC"));
+    Column(2).Pile.AddCard(Card("KC"));
+    Stock().Pile.AddCard(Card("2S", kFaceDown));
     host.winAnswer = WIN_NEW_GAME;
     host.nextDealSeed = seed;
     // The stock click's pass sends the Queen home, and the pass that follows wins
@@ -545,7 +509,7 @@ TEST_F(KlondikeTest, AfterAWinTheTableStaysWithUndoOffAndNothingIsAsked) {
     for (int suit = 0; suit < 4; ++suit)
         for (int value = CV_ACE; value <= (suit == CS_SPADES ? CV_QUEEN : CV_KING); ++value)
             Foundation(suit + 1).Pile.AddCard(Card(suit, value));
-    Waste().Pile.AddCard(Card(CS_SPADES, CV_KING));
+    Waste().Pile.AddCard(Card("KS"));
     game->DoubleClick(Waste());
     EXPECT_TRUE(game->Won());
     EXPECT_FALSE(game->MenuItem(Command::Undo)->Enabled);
@@ -563,7 +527,7 @@ TEST_F(KlondikeTest, WinWindowStatisticsAnswerShowsTheStatistics) {
     for (int suit = 0; suit < 4; ++suit)
         for (int value = CV_ACE; value <= CV_KING; ++value)
             if (!(suit == CS_CLUBS && value == CV_KING)) Foundation(suit + 1).Pile.AddCard(Card(suit, value));
-    Column(1).Pile.AddCard(Card(CS_CLUBS, CV_KING));
+    Column(1).Pile.AddCard(Card("KC"));
     host.winAnswer = WIN_STATISTICS;
     game->DoubleClick(Column(1));
     EXPECT_EQ(host.statisticsShown, 1);
@@ -601,48 +565,22 @@ TEST_F(KlondikeTest, ResizeStretchesTheColumnsToTheBottom) {
     EXPECT_EQ(Column(3).Height, 500 - 122);
 }
 
-// Random play through the same calls a player makes: every card stays on the table
-// exactly once, and undoing everything returns the dealt layout.
-TEST(KlondikeRandomPlayTest, CardsAreNeverLostAndUndoReturnsTheDeal) {
-    TempSettings settings;
-    FakeHost host;
-    std::mt19937 random(7);
-    for (int round = 0; round < SoakRounds(20); ++round) {
-        host.nextDealSeed = static_cast<std::uint32_t>(round * 7919 + 1);
-        KlondikeGame game(round % 2 ? KlondikeSmallLayout() : KlondikeLargeLayout(), host, settings.File());
-        game.Create();
-        if (round % 3 == 0) game.ToggleAutoplay();
-        if (round % 4 == 1) game.SetDrawMode(false);
-        const auto dealt = table::Snapshot(game);
-        std::vector<TCardPileView*> views;
-        for (const auto& view : game.Views()) views.push_back(view.get());
-        for (int step = 0; step < 300 && !game.Won(); ++step) {
-            TCardPileView& from = *views[random() % views.size()];
-            switch (random() % 4) {
-            case 0:
-                game.StockClick();
-                break;
-            case 1:
-                game.DoubleClick(from);
-                break;
-            default: {
-                const int count = from.Pile.GetCardCount();
-                table::Drag(game, from, count ? static_cast<int>(random() % static_cast<unsigned>(count)) : 0,
-                            *views[random() % views.size()]);
-            }
-            }
-            std::set<const TCard*> seen;
-            for (const auto& placed : table::Snapshot(game)) seen.insert(placed.card);
-            ASSERT_EQ(seen.size(), 52u) << "round " << round << " step " << step;
-            ASSERT_EQ(table::CardsOnTable(game), 52);
-        }
-        if (game.Won()) continue;
-        while (!game.History().IsEmpty()) game.Undo();
-        const auto after = table::Snapshot(game);
-        ASSERT_EQ(after.size(), dealt.size());
-        for (std::size_t i = 0; i < after.size(); ++i)
-            ASSERT_EQ(after[i], dealt[i]) << "round " << round << " position " << i;
-    }
-}
+// Beside the registry's row: longer rounds, drawing one in some and three in the rest,
+// autoplay in others, with presses and double-clicks anywhere.
+INSTANTIATE_TEST_SUITE_P(Klondike, RandomPlayTest,
+                         ::testing::Values(RandomPlayCase{
+                             .name = "DrawOneOrThreeWithPokes",
+                             .game = "Klondike",
+                             .rounds = 20,
+                             .steps = 300,
+                             .dealSeedBase = 1,
+                             .playSeed = 7,
+                             .pokes = true,
+                             .undoReturnsTheCount = true,
+                             .options = {AutoplayIn([](int round) { return round % 3 == 0; }),
+                                         {KlondikeGame::kDrawOne, KlondikeGame::kDrawThree,
+                                          [](int round) { return round % 4 == 1; }}},
+                         }),
+                         RandomPlayCaseName);
 
 }  // namespace

@@ -4,14 +4,13 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <random>
 #include <set>
 
 #include "cards/shuffle.h"
 #include "games/montana.h"
 #include "services/profile.h"
 #include "support/fake_host.h"
-#include "support/soak.h"
+#include "support/random_play_case.h"
 #include "support/table_play.h"
 #include "support/temp_settings.h"
 
@@ -536,33 +535,9 @@ TEST_F(MontanaTest, ShuffleRemainingKeepsTheRunsAndTheGapsBehindThem) {
     EXPECT_EQ(game->ShuffleCount(), 2);
 }
 
-TEST_F(MontanaTest, ConfirmationsAskAtTheirOwnThresholdsWithMontanasTexts) {
-    LayTwoThatHops();
-    MakeMoves(4);
-    EXPECT_TRUE(game->CloseQuery());
-    MakeMoves(1);
-    game->NewGame();  // exactly five: neither asks nor records
-    EXPECT_TRUE(host.questions.empty());
-    EXPECT_FALSE(Section().ReadInteger("GamesAttempted").has_value());
-
-    LayTwoThatHops();
-    MakeMoves(6);
-    const auto before = table::Snapshot(*game);
-    host.confirmAnswers = {false, false};
-    game->NewGame();
-    game->RunCommand(Command::Restart);
-    EXPECT_EQ(host.questions, (std::vector<std::string>{"Quit this game of Montana?",
-                                                        "Restart this game of Montana?"}));
-    EXPECT_EQ(table::Snapshot(*game), before);
-    host.confirmAnswers = {true};
-    EXPECT_TRUE(game->CloseQuery());
-    EXPECT_EQ(Section().ReadInteger("GamesAttempted"), 1);
-    EXPECT_EQ(Section().ReadBoolean("LastGame"), false);
-}
-
 // Every cell is pressed in turn: it plays exactly when it is listed, by one card,
 // and Undo puts the grid back.
-void ExpectClicksListedExactly(MontanaGame& game) {
+void ExpectClicksListedExactly(MontanaGame& game, MouseButton button = MouseButton::Left) {
     std::set<const TCardPileView*> listed;
     for (const GameMove& move : game.LegalMoves()) {
         ASSERT_EQ(move.kind, GameMove::Kind::Click)
@@ -572,7 +547,7 @@ void ExpectClicksListedExactly(MontanaGame& game) {
     for (TCardPileView* cell : game.Cells()) {
         const auto before = table::Snapshot(game);
         const int moves = game.MoveCount();
-        Click(game, *cell);
+        Click(game, *cell, button);
         const bool played = game.MoveCount() != moves;
         ASSERT_EQ(played, listed.count(cell) == 1) << cell->Name;
         if (!played) {
@@ -585,61 +560,36 @@ void ExpectClicksListedExactly(MontanaGame& game) {
     }
 }
 
-// Random play over the listed clicks, pressed with either button, with drags of cards
-// that have nowhere to go, Undo now and then and both shuffles. The grid stays sound;
-// undoing everything returns the grid as it was dealt or last shuffled.
-TEST(MontanaRandomPlayTest, ListedClicksPlayDragsAreRefusedAndUndoReturnsTheDeal) {
-    TempSettings settings;
-    FakeHost host;
-    std::mt19937 random(19);
-    for (int round = 0; round < SoakRounds(16); ++round) {
-        SCOPED_TRACE(::testing::Message() << "round " << round);
-        host.nextDealSeed = static_cast<std::uint32_t>(round * 7919 + 5);
-        MontanaGame game(round % 2 ? MontanaSmallLayout() : MontanaLargeLayout(), host,
-                         settings.File());
-        game.Create();
-        auto start = table::Snapshot(game);
-        const auto& cells = game.Cells();
-        for (int step = 0; step < 300 && !game.Won(); ++step) {
-            SCOPED_TRACE(::testing::Message() << "step " << step);
-            if (step % 25 == 0) ExpectClicksListedExactly(game);
-            const std::vector<GameMove> moves = game.LegalMoves();
-            const unsigned pick = random() % 12;
-            const bool shuffles = game.MenuItem(MontanaGame::kShuffleRemaining)->Enabled;
-            if (shuffles && (moves.empty() || (pick == 0 && step > 100))) {
-                game.RunCommand(MontanaGame::kShuffleRemaining);
-                start = table::Snapshot(game);
-            } else if (moves.empty()) {
-                break;
-            } else if (pick == 1 && !game.History().IsEmpty()) {
-                const int count = game.MoveCount();
-                game.Undo();
-                EXPECT_EQ(game.MoveCount(), count - 1);
-            } else if (pick == 2) {
-                TCardPileView& from = *cells[random() % cells.size()];
-                const bool listed =
-                    std::any_of(moves.begin(), moves.end(),
-                                [&from](const GameMove& m) { return m.source == &from; });
-                if (listed || from.Pile.IsEmpty()) continue;
-                const auto before = table::Snapshot(game);
-                std::vector<TCardPileView*> over;
-                for (int n = 0; n < 4; ++n) over.push_back(cells[random() % cells.size()]);
-                for (TCardPileView* cell : cells)
-                    if (cell->Pile.IsEmpty()) over.push_back(cell);
-                ASSERT_TRUE(table::Drag(game, from, 0, over)) << "a card with nowhere to go lifts";
-                EXPECT_EQ(table::Snapshot(game), before) << "and comes back";
-            } else {
-                const GameMove& move = moves[random() % moves.size()];
-                const int count = game.MoveCount();
-                Click(game, *move.source, random() % 2 ? MouseButton::Left : MouseButton::Middle);
-                EXPECT_EQ(game.MoveCount(), count + 1);
-            }
-            ExpectSoundGrid(game);
-            if (::testing::Test::HasFatalFailure()) return;
-        }
-        while (!game.History().IsEmpty()) game.Undo();
-        EXPECT_EQ(table::Snapshot(game), start);
+// Beside the registry's row: longer rounds with presses of either button anywhere and
+// both shuffles, whenever play is stuck and now and then. The grid stays sound, a
+// listed click counts one move and an Undo takes one back, and now and then every cell
+// is pressed with either button to see that exactly the listed ones play.
+void ExpectMontanaStep(const StepSeen& seen) {
+    auto& game = dynamic_cast<MontanaGame&>(seen.game);
+    if (seen.step % 25 == 0)
+        ExpectClicksListedExactly(game, seen.step % 50 == 0 ? MouseButton::Left : MouseButton::Middle);
+    ExpectSoundGrid(game);
+    if (seen.played.kind == PlayedStep::Kind::Listed) {
+        EXPECT_EQ(game.MoveCount(), seen.played.movesBefore + 1);
+    } else if (seen.played.kind == PlayedStep::Kind::Undo) {
+        EXPECT_EQ(game.MoveCount(), seen.played.movesBefore - 1);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Montana, RandomPlayTest,
+                         ::testing::Values(RandomPlayCase{
+                             .name = "ShufflesAndEitherButton",
+                             .game = "Montana",
+                             .rounds = 16,
+                             .steps = 300,
+                             .dealSeedBase = 5,
+                             .playSeed = 19,
+                             .pokes = true,
+                             .undoReturnsTheCount = true,
+                             .options = {},
+                             .sideCommand = {MontanaGame::kShuffleRemaining, 12, 100},
+                             .afterStep = ExpectMontanaStep,
+                         }),
+                         RandomPlayCaseName);
 
 }  // namespace

@@ -3,8 +3,12 @@
 // the host chooses, and the options a game owns.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <ostream>
 #include <random>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "services/profile.h"
 #include "services/winnable_deals.h"
@@ -17,11 +21,30 @@ namespace {
 
 constexpr std::uint32_t kDealSeed = 4711;
 
+// How a test reaches a move count. Listed moves serve most games; Spider's drags may
+// count more than one move, while each click on its stock counts exactly one, whether
+// it deals a row or finds the stock empty.
+enum class CountedBy { ListedMoves, StockClicks };
+
+// Where a game differs from the rest in what these tests see.
+struct GameQuirks {
+    CountedBy countedBy = CountedBy::ListedMoves;
+    // A replay is heard as the Restart, and Golf's as the deal turning its first card too.
+    std::vector<Sound> replaySounds = {Sound::Restart};
+};
+
+GameQuirks QuirksOf(const std::string& game) {
+    if (game == "Spider") return {.countedBy = CountedBy::StockClicks};
+    if (game == "Golf") return {.replaySounds = {Sound::Restart, Sound::Stock}};
+    return {};
+}
+
 class ProtocolTest : public SeededGameTest {
 protected:
+    GameQuirks Quirks() const { return QuirksOf(GetParam()); }
+
     // Plays listed moves until exactly `count` moves are counted; false when the deal
-    // runs out of moves first or cannot stop on the count (Spider's drags may count
-    // more than one). A move that would count too many or win is taken back;
+    // runs out of moves first or cannot stop on the count. A move that would count too many or win is taken back;
     // one that counts none (a base chosen, a stock row) stays, as the player made it.
     static bool MakeMoves(SolitaireGame& game, int count) {
         for (int tries = 0; tries < 400 && game.MoveCount() < count; ++tries) {
@@ -36,6 +59,19 @@ protected:
                 break;
             }
             if (!played) return false;
+        }
+        return game.MoveCount() == count;
+    }
+
+    // Clicks the stock until exactly `count` moves are counted.
+    static bool ClickStock(SolitaireGame& game, int count) {
+        const std::vector<TCardPileView*> stock = game.Group(PileRole::Stock);
+        if (stock.empty()) return false;
+        while (game.MoveCount() < count) {
+            const int before = game.MoveCount();
+            table::Press(game, *stock.front());
+            game.Click(*stock.front());
+            if (game.MoveCount() != before + 1) return false;
         }
         return game.MoveCount() == count;
     }
@@ -60,8 +96,32 @@ TEST_P(ProtocolTest, EveryCommonCommandIsOneItemOfTheMenu) {
     EXPECT_EQ(game->MenuItem(Command::Restart)->Caption, "&Restart");
 }
 
+// What the player sees of a game: the table, which piles show, the count, the caption
+// and the label.
+struct Seen {
+    std::vector<table::PlacedCard> table;
+    std::vector<bool> shown;
+    int moves;
+    std::string caption;
+    std::string label;
+    bool operator==(const Seen&) const = default;
+};
+
+Seen SeenOf(const SolitaireGame& game, const FakeHost& host) {
+    std::vector<bool> shown;
+    for (const auto& view : game.Views()) shown.push_back(view->Visible);
+    return {table::Snapshot(game), shown, game.MoveCount(), host.caption, host.label};
+}
+
+void PrintTo(const Seen& seen, std::ostream* os) {
+    *os << seen.table.size() << " cards, " << seen.moves << " moves, caption \"" << seen.caption << "\", label \""
+        << seen.label << "\"";
+}
+
 // New Game and Restart ask once more moves than the limit were made, closing from the
-// limit on; a New Game or close that is confirmed records the game as lost.
+// limit on. A refused question changes nothing and keeps the window open; a New Game or
+// close that goes ahead records the game as lost, a Restart records nothing and replays
+// the deal as it was first seen.
 TEST_P(ProtocolTest, NewGameRestartAndCloseAskAtTheirOwnCounts) {
     const int limit = Entry().constants.confirmationLimit;
     const std::string name = Entry().constants.gameName;
@@ -69,33 +129,56 @@ TEST_P(ProtocolTest, NewGameRestartAndCloseAskAtTheirOwnCounts) {
         Command command;  // None: the close query
         int extraMoves;
         bool asks;
-        std::string question;
+        bool answer;  // the player's, when asked
     };
     const Case cases[] = {
-        {Command::NewGame, 0, false, ""},
-        {Command::NewGame, 1, true, "Quit this game of " + name + "?"},
-        {Command::Restart, 0, false, ""},
-        {Command::Restart, 1, true, "Restart this game of " + name + "?"},
-        {Command::None, -1, false, ""},
-        {Command::None, 0, true, "Quit this game of " + name + "?"},
+        {Command::NewGame, 0, false, true}, {Command::NewGame, 1, true, false}, {Command::NewGame, 1, true, true},
+        {Command::Restart, 0, false, true}, {Command::Restart, 1, true, false}, {Command::Restart, 1, true, true},
+        {Command::None, -1, false, true},   {Command::None, 0, true, false},    {Command::None, 0, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "command " << static_cast<int>(c.command) << ", moves "
-                                          << limit + c.extraMoves);
+                                          << limit + c.extraMoves << ", answer " << c.answer);
         TempSettings fresh;
         FakeHost answering;
         answering.nextDealSeed = kDealSeed;
         auto game = Entry().make(*Entry().LayoutFor(CZ_LARGE), answering, fresh.File());
         game->Create();
-        if (!MakeMoves(*game, limit + c.extraMoves)) GTEST_SKIP() << "the deal ran out of moves";
-        if (c.command == Command::None)
-            EXPECT_TRUE(game->CloseQuery());
-        else
+        const Seen dealt = SeenOf(*game, answering);
+        const int moves = limit + c.extraMoves;
+        const bool reached = Quirks().countedBy == CountedBy::StockClicks ? ClickStock(*game, moves)
+                                                                          : MakeMoves(*game, moves);
+        if (!reached) GTEST_SKIP() << "the deal ran out of moves";
+        const Seen before = SeenOf(*game, answering);
+        answering.sounds.clear();
+        answering.confirmAnswers = {c.answer};
+        const bool goesAhead = !c.asks || c.answer;
+        if (c.command == Command::None) {
+            EXPECT_EQ(game->CloseQuery(), goesAhead);
+            EXPECT_EQ(answering.closeAllowed, goesAhead);
+        } else {
             game->RunCommand(c.command);
-        EXPECT_EQ(answering.questions.empty() ? "" : answering.questions.front(), c.asks ? c.question : "");
-        const bool recorded =
-            TProfile(Entry().constants.settingsSection, fresh.File()).ReadInteger("GamesAttempted").has_value();
-        EXPECT_EQ(recorded, c.asks && c.command != Command::Restart);
+        }
+
+        const std::string question =
+            (c.command == Command::Restart ? "Restart this game of " : "Quit this game of ") + name + "?";
+        EXPECT_EQ(answering.questions, c.asks ? std::vector<std::string>{question} : std::vector<std::string>{});
+        if (!goesAhead) {
+            EXPECT_EQ(SeenOf(*game, answering), before) << "a refused question changes nothing";
+        } else if (c.command == Command::NewGame) {
+            EXPECT_EQ(game->MoveCount(), dealt.moves) << "counted as a fresh deal";
+            EXPECT_EQ(answering.Count(Sound::Shuffle), 1) << "a new deal is heard";
+        } else if (c.command == Command::Restart) {
+            EXPECT_EQ(SeenOf(*game, answering), dealt) << "the deal replayed as it was first seen";
+            EXPECT_EQ(answering.sounds, Quirks().replaySounds);
+        }
+
+        TProfile stats(Entry().constants.settingsSection, fresh.File());
+        const bool recorded = goesAhead && c.asks && c.command != Command::Restart;
+        EXPECT_EQ(stats.ReadInteger("GamesAttempted"), recorded ? std::optional<int>(1) : std::nullopt);
+        if (recorded) {
+            EXPECT_EQ(stats.ReadBoolean("LastGame"), false);
+        }
     }
 }
 

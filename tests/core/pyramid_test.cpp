@@ -2,33 +2,23 @@
 
 #include <algorithm>
 #include <memory>
-#include <random>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "cards/shuffle.h"
 #include "games/pyramid.h"
 #include "services/profile.h"
+#include "support/card_notation.h"
 #include "support/fake_host.h"
-#include "support/soak.h"
+#include "support/random_play_case.h"
 #include "support/table_play.h"
 #include "support/temp_settings.h"
 
 namespace {
 
+using namespace notation;
+
 const char* const kPassLabels[] = {"First Pass", "Second Pass", "Third Pass"};
-
-CardRef Card(int suit, int value, bool faceUp = true) {
-    return std::make_shared<TCard>(suit, value, faceUp);
-}
-
-// Remembers the pass label the game shows on the table.
-class PyramidHost : public FakeHost {
-  public:
-    void SetTableLabel(const std::string& text) override { label = text; }
-    std::string label;
-};
 
 // Plays a listed move through the mouse, as the player would make it.
 void PlayMove(SolitaireGame& game, const GameMove& move) {
@@ -62,9 +52,14 @@ class PyramidTest : public ::testing::Test {
     TProfile Section() const { return TProfile("Pyramid", settings.File()); }
 
     // Puts a card of our choosing in place of a view's cards; availability stays as it is.
-    static void Put(TCardPileView& view, std::initializer_list<std::pair<int, int>> cards) {
+    // Puts the cards in place of what the view held, written or counted through.
+    static void Put(TCardPileView& view, std::string_view cards) {
         view.Pile.Empty(true);
-        for (auto [suit, value] : cards) view.Pile.AddCard(Card(suit, value));
+        Lay(view, cards);
+    }
+    static void Put(TCardPileView& view, const SuitsAndRanks& cards) {
+        view.Pile.Empty(true);
+        Lay(view, cards);
     }
 
     bool Drag(TCardPileView& from, TCardPileView* over) {
@@ -87,7 +82,7 @@ class PyramidTest : public ::testing::Test {
     }
 
     TempSettings settings;
-    PyramidHost host;
+    FakeHost host;
     std::unique_ptr<PyramidGame> game;
 };
 
@@ -154,9 +149,9 @@ TEST_F(PyramidTest, TwoFreeCardsAddingUpToThirteenGoToTheDiscardPileTogether) {
 }
 
 TEST_F(PyramidTest, ADropLandsOnlyOnAFreePartnerUnderThePointer) {
-    Put(P(22), {{CS_HEARTS, CV_QUEEN}});
-    Put(P(16), {{CS_CLUBS, CV_ACE}});  // pairs, but cards 22 and 23 still overlap it
-    Put(P(23), {{CS_SPADES, CV_ACE}});
+    Put(P(22), "QH");
+    Put(P(16), "AC");  // pairs, but cards 22 and 23 still overlap it
+    Put(P(23), "AS");
     const std::vector<bool> free = Availability();
     struct Case {
         const char* name;
@@ -226,7 +221,7 @@ TEST_F(PyramidTest, ACardIsFreedOnlyWhenBothCardsOverlappingItAreGone) {
 
 TEST_F(PyramidTest, KingsGoAloneByDragDoubleClickOrShiftClick) {
     MakeKings({22, 24, 25});
-    Put(P(23), {{CS_CLUBS, CV_QUEEN}});
+    Put(P(23), "QC");
     ASSERT_TRUE(Drag(P(22), &Discard()));
     EXPECT_FALSE(P(22).Visible);
     EXPECT_EQ(host.Count(Sound::Autoplay), 1);
@@ -245,7 +240,7 @@ TEST_F(PyramidTest, KingsGoAloneByDragDoubleClickOrShiftClick) {
     EXPECT_EQ(game->MoveCount(), 3);
 
     // A King turned from the stock goes from the play pile, and from the waste.
-    Put(Stock(), {{CS_HEARTS, CV_TWO}, {CS_HEARTS, CV_KING}, {CS_SPADES, CV_KING}});
+    Put(Stock(), "2H KH KS");
     game->TurnStock();
     game->DoubleClick(PlayPile());
     game->TurnStock();
@@ -256,10 +251,9 @@ TEST_F(PyramidTest, KingsGoAloneByDragDoubleClickOrShiftClick) {
 }
 
 TEST_F(PyramidTest, StockAndWasteCardsPairWithEachOtherAndWithThePyramid) {
-    Put(P(28), {{CS_CLUBS, CV_FIVE}});
+    Put(P(28), "5C");
     // Turned in this order: Four, Eight, Nine, Six.
-    Put(Stock(),
-        {{CS_CLUBS, CV_SIX}, {CS_CLUBS, CV_NINE}, {CS_CLUBS, CV_EIGHT}, {CS_CLUBS, CV_FOUR}});
+    Put(Stock(), "6C 9C 8C 4C");
     TurnStock(3);  // the Nine on the play pile, the Eight above the Four on the waste
 
     // The waste's top card is dragged onto the Four that now shows beneath it: no pair.
@@ -278,7 +272,7 @@ TEST_F(PyramidTest, StockAndWasteCardsPairWithEachOtherAndWithThePyramid) {
     EXPECT_TRUE(Waste().Pile.IsEmpty() && PlayPile().Pile.IsEmpty());
 
     // A waste card onto the one beneath it.
-    Put(Waste(), {{CS_HEARTS, CV_TEN}, {CS_HEARTS, CV_THREE}});
+    Put(Waste(), "10H 3H");
     const std::vector<CardRef> pair = Waste().Pile.Cards;
     ASSERT_TRUE(Drag(Waste(), &Waste()));
     EXPECT_TRUE(Waste().Pile.IsEmpty());
@@ -363,16 +357,16 @@ TEST_F(PyramidTest, OneUndoTakesBackOneWholeAction) {
          [](PyramidTest& t) { t.game->TurnStock(); }, 0},
         {"a pyramid pair",
          [](PyramidTest& t) {
-             Put(t.P(22), {{CS_HEARTS, CV_QUEEN}});
-             Put(t.P(23), {{CS_CLUBS, CV_ACE}});
+             Put(t.P(22), "QH");
+             Put(t.P(23), "AC");
          },
          [](PyramidTest& t) { t.Drag(t.P(22), &t.P(23)); }, 1},
         {"a King by double-click", [](PyramidTest& t) { t.MakeKings({28}); },
          [](PyramidTest& t) { t.game->DoubleClick(t.P(28)); }, 1},
         {"a play card paired with a pyramid card",
          [](PyramidTest& t) {
-             Put(t.P(25), {{CS_HEARTS, CV_JACK}});
-             Put(t.Stock(), {{CS_CLUBS, CV_THREE}, {CS_CLUBS, CV_TWO}});
+             Put(t.P(25), "JH");
+             Put(t.Stock(), "3C 2C");
              t.game->TurnStock();
          },
          [](PyramidTest& t) { t.Drag(t.PlayPile(), &t.P(25)); }, 1},
@@ -407,8 +401,8 @@ TEST_F(PyramidTest, OneUndoTakesBackOneWholeAction) {
 }
 
 TEST_F(PyramidTest, UndoAfterAPairCoversTheCardsItHadFreed) {
-    Put(P(22), {{CS_HEARTS, CV_QUEEN}});
-    Put(P(23), {{CS_CLUBS, CV_ACE}});
+    Put(P(22), "QH");
+    Put(P(23), "AC");
     ASSERT_TRUE(Drag(P(22), &P(23)));
     ASSERT_TRUE(P(16).AllowDrag);
     game->Undo();
@@ -417,39 +411,6 @@ TEST_F(PyramidTest, UndoAfterAPairCoversTheCardsItHadFreed) {
     EXPECT_EQ(P(22).Pile.Top()->Value, CV_QUEEN);
     EXPECT_EQ(host.caption, "Pyramid");
     EXPECT_FALSE(game->MenuItem(Command::Undo)->Enabled);
-}
-
-TEST_F(PyramidTest, ConfirmationsUseThePyramidTextsAndRestartReplaysTheDeal) {
-    TurnStock(5);
-    host.confirmAnswers = {false};
-    EXPECT_FALSE(game->CloseQuery());
-    EXPECT_EQ(host.questions, (std::vector<std::string>{"Quit this game of Pyramid?"}));
-    game->NewGame();  // exactly five moves: a new deal at once
-    EXPECT_EQ(host.questions.size(), 1u);
-    const auto dealt = table::Snapshot(*game);
-
-    TurnStock(6);
-    Put(P(22), {{CS_HEARTS, CV_KING}});
-    game->DoubleClick(P(22));
-    host.confirmAnswers = {false, true};
-    game->NewGame();
-    EXPECT_EQ(host.questions.back(), "Quit this game of Pyramid?");
-    EXPECT_EQ(Discard().Pile.GetCardCount(), 1) << "refused: the game goes on";
-    game->RunCommand(Command::Restart);
-    EXPECT_EQ(host.questions.back(), "Restart this game of Pyramid?");
-    EXPECT_EQ(host.Count(Sound::Restart), 1);
-    EXPECT_EQ(host.label, "First Pass");
-    EXPECT_TRUE(P(22).Visible);
-    EXPECT_EQ(table::Snapshot(*game), dealt)
-        << "the same deal again, without the King laid by hand";
-    EXPECT_FALSE(Section().ReadInteger("GamesAttempted").has_value())
-        << "a restart records nothing";
-
-    TurnStock(7);
-    host.confirmAnswers = {true};
-    game->NewGame();
-    EXPECT_EQ(Section().ReadInteger("GamesAttempted"), 1);
-    EXPECT_EQ(Section().ReadBoolean("LastGame"), false);
 }
 
 // A table where every card has its partner: in the pyramid a King or pairs in each
@@ -512,118 +473,51 @@ TEST_F(PyramidTest, AGamePlayedToItsWinShowsFiftyTwoAndRecordsItOnce) {
 
 // --- random play over the listed moves ---
 
-class PyramidRandomPlay {
-  public:
-    PyramidRandomPlay(PyramidGame& game, const PyramidHost& host, std::uint32_t seed)
-        : game_(game), host_(host), random_(seed) {
-        for (const auto& view : game.Views()) views_.push_back(view.get());
+// Beside the registry's row: longer rounds. Every card once; a pyramid view shows
+// exactly while it holds its card, and that card is free exactly when the two
+// overlapping it are gone; the stock face down, the rest face up; the pass and its label
+// agree, and the score counts the discards. Undoing everything returns the first pass.
+void ExpectPyramidStep(const StepSeen& seen) {
+    const auto& game = dynamic_cast<const PyramidGame&>(seen.game);
+    for (int n = 1; n <= 28; ++n) {
+        const TCardPileView& view = game.PyramidView(n);
+        ASSERT_LE(view.Pile.GetCardCount(), 1) << n;
+        ASSERT_EQ(view.Visible, !view.Pile.IsEmpty()) << n;
+        if (view.Pile.IsEmpty()) continue;
+        ASSERT_TRUE(view.Pile.Top()->FaceUp) << n;
+        bool covered = false;
+        for (int k : PyramidGame::CoveringViews(n)) covered |= !game.PyramidView(k).Pile.IsEmpty();
+        ASSERT_EQ(view.AllowDrag, !covered) << n;
     }
-
-    // Every card once; a pyramid view shows exactly while it holds its card, and that
-    // card is free exactly when the two overlapping it are gone; the stock face down.
-    void ExpectSoundTable() {
-        std::set<const TCard*> seen;
-        for (const auto& placed : table::Snapshot(game_)) seen.insert(placed.card);
-        ASSERT_EQ(seen.size(), 52u);
-        ASSERT_EQ(table::CardsOnTable(game_), 52);
-        for (int n = 1; n <= 28; ++n) {
-            const TCardPileView& view = game_.PyramidView(n);
-            ASSERT_LE(view.Pile.GetCardCount(), 1) << n;
-            ASSERT_EQ(view.Visible, !view.Pile.IsEmpty()) << n;
-            if (view.Pile.IsEmpty()) continue;
-            ASSERT_TRUE(view.Pile.Top()->FaceUp) << n;
-            bool covered = false;
-            for (int k : PyramidGame::CoveringViews(n))
-                covered |= !game_.PyramidView(k).Pile.IsEmpty();
-            ASSERT_EQ(view.AllowDrag, !covered) << n;
-        }
-        for (const CardRef& card : game_.StockView().Pile.Cards) ASSERT_FALSE(card->FaceUp);
-        for (const TCardPileView* view :
-             {&game_.PlayView(), &game_.WasteView(), &game_.DiscardView()})
-            for (const CardRef& card : view->Pile.Cards) ASSERT_TRUE(card->FaceUp) << view->Name;
-        ASSERT_LE(game_.PlayView().Pile.GetCardCount(), 1);
-        ASSERT_GE(game_.Pass(), 1);
-        ASSERT_LE(game_.Pass(), 3);
-        ASSERT_EQ(host_.label, kPassLabels[game_.Pass() - 1]);
-        ASSERT_EQ(game_.Score(), game_.DiscardView().Pile.GetCardCount());
-    }
-
-    // A drop the game did not list is refused, and the table stays as it was.
-    void TryUnlisted(const std::vector<GameMove>& listed) {
-        TCardPileView& source = *views_[random_() % views_.size()];
-        TCardPileView& target = *views_[random_() % views_.size()];
-        if (!source.AllowDrag || !source.Visible || source.Pile.IsEmpty()) return;
-        const GameMove drop{GameMove::Kind::Drag, &source, 1, &target};
-        if (std::find(listed.begin(), listed.end(), drop) != listed.end()) return;
-        const auto before = table::Snapshot(game_);
-        table::Press(game_, source);
-        ASSERT_TRUE(game_.StartDrag(source));
-        EXPECT_FALSE(game_.DragOver(&target)) << source.Name << " to " << target.Name;
-        game_.Drop();
-        EXPECT_EQ(table::Snapshot(game_), before) << source.Name << " to " << target.Name;
-        EXPECT_TRUE(source.Visible) << source.Name;
-    }
-
-    void Play(int steps) {
-        const auto dealt = table::Snapshot(game_);
-        for (int step = 0; step < steps && !game_.Won(); ++step) {
-            SCOPED_TRACE(::testing::Message() << "step " << step);
-            const std::vector<GameMove> listed = game_.LegalMoves();
-            const unsigned dice = random_() % 10;
-            const bool undoable = game_.MenuItem(Command::Undo)->Enabled;
-            if (listed.empty() && !undoable) break;
-            if (listed.empty() || (dice == 0 && undoable)) {
-                game_.RunCommand(Command::Undo);
-            } else if (dice == 1) {
-                TryUnlisted(listed);
-            } else {
-                const GameMove& move = listed[random_() % listed.size()];
-                const auto before = table::Snapshot(game_);
-                const int discarded = game_.Score();
-                PlayMove(game_, move);
-                EXPECT_NE(table::Snapshot(game_), before) << move.source->Name;
-                removals += game_.Score() > discarded;
-            }
-            ExpectSoundTable();
-            if (::testing::Test::HasFailure()) return;
-        }
-        if (game_.Won()) return;
-        while (game_.MenuItem(Command::Undo)->Enabled) {
-            game_.RunCommand(Command::Undo);
-            ExpectSoundTable();
-            if (::testing::Test::HasFailure()) return;
-        }
-        EXPECT_EQ(table::Snapshot(game_), dealt);
-        EXPECT_EQ(game_.MoveCount(), 0);
-        EXPECT_EQ(game_.Pass(), 1);
-    }
-
-    int removals = 0;
-
-  private:
-    PyramidGame& game_;
-    const PyramidHost& host_;
-    std::mt19937 random_;
-    std::vector<TCardPileView*> views_;
-};
-
-TEST(PyramidRandomPlayTest, ListedMovesPlayUnlistedDropsAreRefusedAndUndoReturnsTheDeal) {
-    TempSettings settings;
-    PyramidHost host;
-    int removals = 0;
-    for (int round = 0; round < SoakRounds(8); ++round) {
-        SCOPED_TRACE(::testing::Message() << "round " << round);
-        host.nextDealSeed = static_cast<std::uint32_t>(round * 7919 + 5);
-        PyramidGame game(round % 2 ? PyramidSmallLayout() : PyramidLargeLayout(), host,
-                         settings.File());
-        game.Create();
-        PyramidRandomPlay play(game, host, static_cast<std::uint32_t>(round));
-        play.Play(400);
-        if (::testing::Test::HasFailure()) return;
-        removals += play.removals;
-    }
-    EXPECT_GT(removals, 5 * SoakRounds(8))
-        << "the rounds played pairs and Kings, not only the stock";
+    for (const CardRef& card : game.StockView().Pile.Cards) ASSERT_FALSE(card->FaceUp);
+    for (const TCardPileView* view : {&game.PlayView(), &game.WasteView(), &game.DiscardView()})
+        for (const CardRef& card : view->Pile.Cards) ASSERT_TRUE(card->FaceUp) << view->Name;
+    ASSERT_LE(game.PlayView().Pile.GetCardCount(), 1);
+    ASSERT_GE(game.Pass(), 1);
+    ASSERT_LE(game.Pass(), 3);
+    ASSERT_EQ(seen.host.label, kPassLabels[game.Pass() - 1]);
+    ASSERT_EQ(game.Score(), game.DiscardView().Pile.GetCardCount());
 }
+
+void ExpectFirstPass(SolitaireGame& game) {
+    EXPECT_EQ(dynamic_cast<PyramidGame&>(game).Pass(), 1);
+}
+
+// Pairs and Kings are played, not only the stock: some six discards a round.
+INSTANTIATE_TEST_SUITE_P(Pyramid, RandomPlayTest,
+                         ::testing::Values(RandomPlayCase{
+                             .name = "PassesAndDiscards",
+                             .game = "Pyramid",
+                             .rounds = 8,
+                             .steps = 400,
+                             .dealSeedBase = 5,
+                             .playSeed = 0,
+                             .undoReturnsTheCount = true,
+                             .options = {},
+                             .afterStep = ExpectPyramidStep,
+                             .afterUndoingAll = ExpectFirstPass,
+                             .scoreRisesPerRound = 6,
+                         }),
+                         RandomPlayCaseName);
 
 }  // namespace

@@ -9,13 +9,14 @@
 #include "cards/shuffle.h"
 #include "games/queen_italy.h"
 #include "services/profile.h"
+#include "support/card_notation.h"
 #include "support/fake_host.h"
 #include "support/table_play.h"
 #include "support/temp_settings.h"
 
 namespace {
 
-CardRef Card(int suit, int value, bool faceUp = true) { return std::make_shared<TCard>(suit, value, faceUp); }
+using namespace notation;
 
 class QueenItalyTest : public ::testing::Test {
 protected:
@@ -39,10 +40,6 @@ protected:
     void StartWithBase(int value) {
         ChooseBase(value);
         table::ClearTable(*game);
-    }
-
-    static void Lay(TCardPileView& view, std::initializer_list<std::pair<int, int>> cards) {
-        for (auto [suit, value] : cards) view.Pile.AddCard(Card(suit, value));
     }
 
     void Press(TCardPileView& view, int index = PILE_TOP, Modifiers modifiers = {}) {
@@ -133,7 +130,7 @@ TEST_F(QueenItalyTest, UntilTheBaseIsChosenOnlyADealtColumnCardPlays) {
 }
 
 TEST_F(QueenItalyTest, ChoosingASevenStartsTheFirstFoundationAndFillsTheEmptyColumns) {
-    const CardRef seven = Card(CS_SPADES, CV_SEVEN);
+    const CardRef seven = Card("7S");
     Column(3).Pile.Empty(false);
     Column(3).Pile.AddCard(seven);
     const std::vector<CardRef> stock = Stock().Pile.Cards;
@@ -202,7 +199,7 @@ TEST_F(QueenItalyTest, FoundationsStartAtTheBaseAndRunRoundTheCornerToThirteenCa
     }
     ASSERT_EQ(Foundation(3).Pile.GetCardCount(), 13);
     EXPECT_EQ(Foundation(3).Pile.Top()->Value, CV_SIX);
-    Lay(Column(1), {{CS_HEARTS, CV_SEVEN}});
+    Lay(Column(1), "7H");
     for (const GameMove& move : game->LegalMoves())
         EXPECT_NE(move.destination, &Foundation(3)) << "a full foundation takes nothing more";
     game->DoubleClick(Column(1));
@@ -239,7 +236,7 @@ TEST_F(QueenItalyTest, ColumnsBuildDownInAlternatingColoursWithAKingOnAnAce) {
         // Every other column holds a card nothing here builds on, so a refused card
         // has nowhere else to land and comes back.
         for (int n = 1; n <= 9; ++n)
-            if (n != 2 && !(n == 1 && from == "column")) Lay(Column(n), {{CS_CLUBS, CV_FIVE}});
+            if (n != 2 && !(n == 1 && from == "column")) Lay(Column(n), "5C");
         if (c.top) Lay(Column(2), {*c.top});
         TCardPileView& source = from == "waste" ? Waste() : from == "terrace" ? Terrace() : Column(1);
         Lay(source, {c.moving});
@@ -251,11 +248,11 @@ TEST_F(QueenItalyTest, ColumnsBuildDownInAlternatingColoursWithAKingOnAnAce) {
 
 TEST_F(QueenItalyTest, OnlyTheTopCardOfAColumnTheWasteOrTheTerraceIsLifted) {
     StartWithBase(CV_FOUR);
-    Lay(Column(1), {{CS_CLUBS, CV_TEN}, {CS_HEARTS, CV_NINE}});
-    Lay(Waste(), {{CS_CLUBS, CV_TWO}, {CS_CLUBS, CV_THREE}});
-    Lay(Terrace(), {{CS_SPADES, CV_TWO}, {CS_SPADES, CV_THREE}});
-    Lay(Foundation(1), {{CS_HEARTS, CV_FOUR}});
-    Stock().Pile.AddCard(Card(CS_HEARTS, CV_KING, false));
+    Lay(Column(1), "10C 9H");
+    Lay(Waste(), "2C 3C");
+    Lay(Terrace(), "2S 3S");
+    Lay(Foundation(1), "4H");
+    Stock().Pile.AddCard(Card("KH", kFaceDown));
     for (TCardPileView* pile : {&Column(1), &Waste(), &Terrace()}) {
         Press(*pile, 0);
         EXPECT_FALSE(pile->DragPermitted) << pile->Name;
@@ -270,11 +267,11 @@ TEST_F(QueenItalyTest, OnlyTheTopCardOfAColumnTheWasteOrTheTerraceIsLifted) {
 
 TEST_F(QueenItalyTest, ReleasedOverTheTableACardGoesToABuiltColumnThenAnEmptyOneThenAFoundation) {
     StartWithBase(CV_SEVEN);
-    for (int n = 3; n <= 9; ++n) Lay(Column(n), {{CS_CLUBS, CV_FIVE}});
-    Lay(Column(6), {{CS_CLUBS, CV_SEVEN}});
-    Lay(Column(1), {{CS_HEARTS, CV_SIX}});
-    Lay(Waste(), {{CS_DIAMONDS, CV_TEN}});
-    Lay(Terrace(), {{CS_SPADES, CV_NINE}, {CS_SPADES, CV_SEVEN}});
+    for (int n = 3; n <= 9; ++n) Lay(Column(n), "5C");
+    Lay(Column(6), "7C");
+    Lay(Column(1), "6H");
+    Lay(Waste(), "10D");
+    Lay(Terrace(), "9S 7S");
 
     ASSERT_TRUE(table::Drag(*game, Column(1), 0, {nullptr}));
     EXPECT_EQ(Column(6).Pile.GetCardCount(), 3) << "the built column, though column 2 is empty and earlier";
@@ -290,8 +287,8 @@ TEST_F(QueenItalyTest, ReleasedOverTheTableACardGoesToABuiltColumnThenAnEmptyOne
 
 TEST_F(QueenItalyTest, AfterARedealTheNextCardWaitsUntilTheWasteIsPlayed) {
     StartWithBase(CV_SEVEN);
-    const CardRef a = Card(CS_CLUBS, CV_TWO, false), b = Card(CS_CLUBS, CV_THREE, false),
-                  c = Card(CS_CLUBS, CV_FOUR, false);
+    const CardRef a = Card("2C", kFaceDown), b = Card("3C", kFaceDown),
+                  c = Card("4C", kFaceDown);
     for (const CardRef& card : {a, b, c}) Stock().Pile.AddCard(card);
 
     Clicks(3);
@@ -341,7 +338,7 @@ TEST_F(QueenItalyTest, AfterARedealTheNextCardWaitsUntilTheWasteIsPlayed) {
 // leaves no record that an Undo would take back for nothing.
 TEST_F(QueenItalyTest, AnEmptyStockWithAnEmptyWasteHasNothingToRedeal) {
     StartWithBase(CV_SEVEN);
-    Lay(Column(1), {{CS_CLUBS, CV_KING}});
+    Lay(Column(1), "KC");
     game->StockClick();
     EXPECT_TRUE(game->History().IsEmpty());
     EXPECT_FALSE(game->Redealt());
@@ -371,13 +368,13 @@ TEST_F(QueenItalyTest, ALongFirstPassClosesUpTheWasteFanToKeepTheTopCardInView) 
 
 TEST_F(QueenItalyTest, SendHomeOpensAFoundationWithABaseCardAndOtherwiseFollowsSuit) {
     StartWithBase(CV_SEVEN);
-    Lay(Foundation(1), {{CS_HEARTS, CV_SEVEN}, {CS_HEARTS, CV_EIGHT}});
-    Lay(Foundation(2), {{CS_SPADES, CV_SEVEN}});
+    Lay(Foundation(1), "7H 8H");
+    Lay(Foundation(2), "7S");
     for (int value = CV_EIGHT; value <= CV_KING; ++value) Foundation(2).Pile.AddCard(Card(CS_SPADES, value));
-    Lay(Terrace(), {{CS_HEARTS, CV_NINE}});
-    Lay(Column(3), {{CS_CLUBS, CV_SEVEN}});
-    Lay(Waste(), {{CS_SPADES, CV_ACE}});
-    Lay(Column(4), {{CS_DIAMONDS, CV_FIVE}});
+    Lay(Terrace(), "9H");
+    Lay(Column(3), "7C");
+    Lay(Waste(), "AS");
+    Lay(Column(4), "5D");
 
     game->DoubleClick(Terrace());
     EXPECT_EQ(Foundation(1).Pile.GetCardCount(), 3);
@@ -400,11 +397,11 @@ TEST_F(QueenItalyTest, SendHomeOpensAFoundationWithABaseCardAndOtherwiseFollowsS
 TEST_F(QueenItalyTest, AutoplaySendsTheTerraceThenTheColumnsThenTheWasteHome) {
     game->ToggleAutoplay();
     StartWithBase(CV_SEVEN);
-    Lay(Foundation(1), {{CS_HEARTS, CV_SEVEN}});
-    Lay(Terrace(), {{CS_CLUBS, CV_TWO}, {CS_HEARTS, CV_EIGHT}});
-    Lay(Column(2), {{CS_HEARTS, CV_NINE}});
-    Lay(Column(5), {{CS_HEARTS, CV_TEN}});
-    Stock().Pile.AddCard(Card(CS_HEARTS, CV_JACK, false));
+    Lay(Foundation(1), "7H");
+    Lay(Terrace(), "2C 8H");
+    Lay(Column(2), "9H");
+    Lay(Column(5), "10H");
+    Stock().Pile.AddCard(Card("JH", kFaceDown));
 
     game->StockClick();
     EXPECT_EQ(game->Score(), 5);
@@ -502,15 +499,15 @@ std::set<std::string> Described(const std::vector<GameMove>& moves) {
 
 TEST_F(QueenItalyTest, LegalMovesListEveryDropAndClickThatPlaysAndNothingElse) {
     StartWithBase(CV_SEVEN);
-    Lay(Foundation(1), {{CS_HEARTS, CV_SEVEN}});
-    Lay(Terrace(), {{CS_CLUBS, CV_NINE}, {CS_HEARTS, CV_EIGHT}});
-    Lay(Column(1), {{CS_CLUBS, CV_JACK}, {CS_DIAMONDS, CV_NINE}});
-    Lay(Column(2), {{CS_CLUBS, CV_TEN}});
-    Lay(Column(3), {{CS_DIAMONDS, CV_ACE}});
-    Lay(Column(4), {{CS_SPADES, CV_KING}});
-    for (int n = 5; n <= 8; ++n) Lay(Column(n), {{CS_HEARTS, CV_THREE}});
-    Lay(Waste(), {{CS_SPADES, CV_TWO}});
-    Stock().Pile.AddCard(Card(CS_CLUBS, CV_FIVE, false));
+    Lay(Foundation(1), "7H");
+    Lay(Terrace(), "9C 8H");
+    Lay(Column(1), "JC 9D");
+    Lay(Column(2), "10C");
+    Lay(Column(3), "AD");
+    Lay(Column(4), "KS");
+    for (int n = 5; n <= 8; ++n) Lay(Column(n), "3H");
+    Lay(Waste(), "2S");
+    Stock().Pile.AddCard(Card("5C", kFaceDown));
 
     const std::set<std::string> expected = {
         "TableauPileView1>TableauPileView2", "TableauPileView4>TableauPileView3",

@@ -1,15 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <random>
 
 #include "cards/shuffle.h"
 #include "games/registry.h"
 #include "games/sea_towers.h"
 #include "services/profile.h"
 #include "support/fake_host.h"
-#include "support/free_cell_play.h"
-#include "support/soak.h"
+#include "support/free_cell_random_play.h"
 #include "support/table_play.h"
 #include "support/temp_settings.h"
 
@@ -71,7 +69,7 @@ TEST_F(SeaTowersTest, FoundationsStandAtBothEndsAndAreScannedInTheirNumbering) {
 
     // Aces fill the foundations by number, so the third goes to the right end.
     ClearTable(*game);
-    Lay(Column(1), {{CS_HEARTS, CV_ACE}, {CS_SPADES, CV_ACE}, {CS_CLUBS, CV_ACE}});
+    Lay(Column(1), "AH AS AC");
     for (int i = 0; i < 3; ++i) game->DoubleClick(Column(1));
     EXPECT_EQ(Foundation(3).Pile.Top()->Suit, CS_HEARTS);
     EXPECT_TRUE(Foundation(4).Pile.IsEmpty());
@@ -87,10 +85,8 @@ TEST_F(SeaTowersTest, RunsInSuitLiftUpToTheEmptyFreeCellsPlusOne) {
 
 TEST_F(SeaTowersTest, ARunThatChangesSuitIsRefusedWhole) {
     ClearTable(*game);
-    Lay(Column(1), {{CS_HEARTS, CV_EIGHT},
-                    {CS_CLUBS, CV_SEVEN},
-                    {CS_CLUBS, CV_SIX}});  // alternates, not in suit
-    Lay(Column(2), {{CS_HEARTS, CV_EIGHT}, {CS_DIAMONDS, CV_SEVEN}, {CS_DIAMONDS, CV_SIX}});
+    Lay(Column(1), "8H 7C 6C");  // alternates, not in suit
+    Lay(Column(2), "8H 7D 6D");
     for (int n : {1, 2}) {
         table::Press(*game, Column(n), 0);
         EXPECT_FALSE(Column(n).DragPermitted) << n;
@@ -115,7 +111,7 @@ TEST_F(SeaTowersTest, OnlyKingsFillEmptyColumnsAndColumnsBuildInSuit) {
     };
     for (const Case& c : cases) {
         ClearTable(*game);
-        for (int n = 3; n <= 10; ++n) Lay(Column(n), {{CS_DIAMONDS, CV_ACE}});
+        for (int n = 3; n <= 10; ++n) Lay(Column(n), "AD");
         Lay(Column(2), c.target);
         Lay(Column(1), c.moving);
         ASSERT_TRUE(table::Drag(*game, Column(1), 0, Column(2))) << c.name;
@@ -130,10 +126,10 @@ TEST_F(SeaTowersTest, OnlyKingsFillEmptyColumnsAndColumnsBuildInSuit) {
 TEST_F(SeaTowersTest, ReleasedOverTheTableACardGoesToAColumnThenAFoundationElseBack) {
     ClearTable(*game);
     BuildFoundations(*game, {CV_FIVE, CV_ACE, CV_ACE, CV_ACE});
-    Lay(Column(1), {{CS_CLUBS, CV_SIX}});
-    Lay(Column(2), {{CS_HEARTS, CV_KING}});
-    Lay(Column(5), {{CS_CLUBS, CV_SEVEN}});
-    Lay(Column(7), {{CS_SPADES, CV_QUEEN}});
+    Lay(Column(1), "6C");
+    Lay(Column(2), "KH");
+    Lay(Column(5), "7C");
+    Lay(Column(7), "QS");
 
     ASSERT_TRUE(table::Drag(*game, Column(1), 0, {nullptr}));
     EXPECT_EQ(Column(5).Pile.GetCardCount(), 2)
@@ -150,14 +146,14 @@ TEST_F(SeaTowersTest, ReleasedOverTheTableACardGoesToAColumnThenAFoundationElseB
 
 TEST_F(SeaTowersTest, SendHomeParksInTheFirstEmptyFreeCellAndChangesNothingWhenAllAreFull) {
     ClearTable(*game);
-    Lay(Column(1), {{CS_HEARTS, CV_NINE}});
-    Lay(Cell(1), {{CS_CLUBS, CV_KING}});
-    Lay(Cell(3), {{CS_CLUBS, CV_QUEEN}});
+    Lay(Column(1), "9H");
+    Lay(Cell(1), "KC");
+    Lay(Cell(3), "QC");
     game->MouseDown(Column(1), MouseButton::Middle, {}, 2, 2);
     EXPECT_EQ(Cell(2).Pile.GetCardCount(), 1);
     game->DoubleClick(Cell(3));
     EXPECT_EQ(Cell(4).Pile.Top()->Value, CV_QUEEN);
-    Lay(Cell(3), {{CS_CLUBS, CV_JACK}});
+    Lay(Cell(3), "JC");
     const auto full = table::Snapshot(*game);
     game->DoubleClick(Cell(3));
     EXPECT_EQ(table::Snapshot(*game), full);
@@ -165,19 +161,7 @@ TEST_F(SeaTowersTest, SendHomeParksInTheFirstEmptyFreeCellAndChangesNothingWhenA
     EXPECT_TRUE(host.sounds.empty());
 }
 
-TEST_F(SeaTowersTest, ConfirmationTextsNameSeaTowersAndSettingsLiveInItsSection) {
-    MakeMoves(*game, 4);
-    EXPECT_TRUE(game->CloseQuery());
-    MakeMoves(*game, 2);
-    host.confirmAnswers = {false, false, true};
-    game->RunCommand(Command::Restart);
-    EXPECT_FALSE(game->CloseQuery());
-    EXPECT_EQ(host.questions, (std::vector<std::string>{"Restart this game of Sea Towers?",
-                                                        "Quit this game of Sea Towers?"}));
-    EXPECT_EQ(game->MoveCount(), 6);
-    game->RunCommand(Command::NewGame);
-    EXPECT_EQ(host.questions.back(), "Quit this game of Sea Towers?");
-    EXPECT_EQ(Section().ReadInteger("GamesAttempted"), 1);
+TEST_F(SeaTowersTest, SettingsAndRulesLiveInItsOwnSectionAndPage) {
     game->RunCommand(Command::Autoplay);
     EXPECT_EQ(Section().ReadBoolean("Autoplay"), true);
     game->RunCommand(Command::Rules);
@@ -197,8 +181,8 @@ TEST_F(SeaTowersTest, AScriptedWinIsFollowedByNoAutoplayPass) {
         SeedWithAnAceOnTop(SeaTowersGameRules(), SeaTowersLargeLayout(), settings.File());
     ClearTable(*game);
     BuildFoundations(*game, {CV_KING, CV_KING, CV_JACK, CV_KING});
-    Lay(Column(4), {{CS_DIAMONDS, CV_QUEEN}});
-    Lay(Cell(1), {{CS_DIAMONDS, CV_KING}});
+    Lay(Column(4), "QD");
+    Lay(Cell(1), "KD");
     MakeMoves(*game, 6);
     ASSERT_EQ(Cell(1).Pile.GetCardCount(), 1);
     game->ToggleAutoplay();
@@ -217,7 +201,7 @@ TEST_F(SeaTowersTest, AScriptedWinIsFollowedByNoAutoplayPass) {
 TEST_F(SeaTowersTest, AfterTheWinTheTableStaysWithUndoOff) {
     ClearTable(*game);
     BuildFoundations(*game, {CV_KING, CV_QUEEN, CV_KING, CV_KING});
-    Lay(Column(10), {{CS_SPADES, CV_KING}});
+    Lay(Column(10), "KS");
     game->DoubleClick(Column(10));
     EXPECT_TRUE(game->Won());
     EXPECT_EQ(host.caption, "Sea Towers   Score: 52");
@@ -234,20 +218,7 @@ TEST_F(SeaTowersTest, ColumnsReachTheBottom) {
     EXPECT_EQ(game->Layout().minimumHeight, 360);
 }
 
-TEST(SeaTowersRandomPlayTest, CardsAreNeverLostAndUndoReturnsTheDeal) {
-    TempSettings settings;
-    FakeHost host;
-    std::mt19937 random(5);
-    for (int round = 0; round < SoakRounds(24); ++round) {
-        SCOPED_TRACE(::testing::Message() << "round " << round);
-        host.nextDealSeed = static_cast<std::uint32_t>(round * 104729 + 17);
-        FreeCellGame game(SeaTowersGameRules(),
-                          round % 2 ? SeaTowersSmallLayout() : SeaTowersLargeLayout(), host,
-                          settings.File());
-        game.Create();
-        if (round % 3 == 0) game.ToggleAutoplay();
-        PlayAtRandom(game, random, 400);
-    }
-}
+INSTANTIATE_TEST_SUITE_P(SeaTowers, RandomPlayTest,
+                         ::testing::Values(FreeCellFamilyRow("Sea Towers", 104729, 17, 5)), RandomPlayCaseName);
 
 }  // namespace

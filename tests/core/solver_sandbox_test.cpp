@@ -93,7 +93,7 @@ TEST_F(HintFreeCellTest, AHintFollowsTheFoundLineMoveByMove) {
     auto game = Open();
     ClearTable(*game);
     BuildFoundations(*game, {CV_KING, CV_KING, CV_QUEEN, CV_KING});
-    Lay(Nth(game->Columns(), 1), {{CS_DIAMONDS, CV_KING}});
+    Lay(Nth(game->Columns(), 1), "KD");
     const solver::HintLine hint = solver::FindHint(*game, {});
     ASSERT_EQ(hint.verdict, solver::Verdict::Winnable);
     ASSERT_EQ(hint.moves.size(), 1u);
@@ -116,7 +116,7 @@ TEST_F(HintFreeCellTest, WithoutAWinTheRuleSendsACardHomeFirstAndKnowsWhenNothin
     EXPECT_EQ(none.verdict, solver::Verdict::Unwinnable);
     EXPECT_FALSE(none.NextFrom(solver::PositionKey(*game)));
 
-    Lay(Nth(game->Columns(), 1), {{CS_HEARTS, CV_ACE}});
+    Lay(Nth(game->Columns(), 1), "AH");
     const auto move = solver::RuleMove(*game);
     ASSERT_TRUE(move);
     EXPECT_EQ(solver::MoveOf(*game, *move).destination->Role, PileRole::Foundation);

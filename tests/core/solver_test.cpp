@@ -47,9 +47,9 @@ const solver::Limits kDealLimits{20'000, 3s};
 void LayLastEight(FreeCellGame& game) {
     ClearTable(game);
     BuildFoundations(game, {CV_JACK, CV_JACK, CV_JACK, CV_JACK});
-    Lay(Nth(game.Columns(), 1), {{CS_DIAMONDS, CV_KING}, {CS_CLUBS, CV_QUEEN}, {CS_HEARTS, CV_KING}});
-    Lay(Nth(game.Columns(), 2), {{CS_SPADES, CV_KING}, {CS_DIAMONDS, CV_QUEEN}});
-    Lay(Nth(game.Columns(), 3), {{CS_CLUBS, CV_KING}, {CS_HEARTS, CV_QUEEN}, {CS_SPADES, CV_QUEEN}});
+    Lay(Nth(game.Columns(), 1), "KD QC KH");
+    Lay(Nth(game.Columns(), 2), "KS QD");
+    Lay(Nth(game.Columns(), 3), "KC QH QS");
 }
 
 class SolverFreeCellTest : public FreeCellTableTest {};
@@ -118,9 +118,9 @@ TEST(SolverGolfTest, APositionThatPlaysAFewCardsAndThenDiesIsUnwinnableAndLeftAs
     GolfGame game(GolfLargeLayout(), host, settings.File());
     game.Create();
     ClearTable(game);
-    Lay(game.WasteView(), {{CS_CLUBS, CV_FIVE}});
-    Lay(Nth(game.Columns(), 1), {{CS_SPADES, CV_KING}, {CS_DIAMONDS, CV_SIX}});
-    Lay(Nth(game.Columns(), 2), {{CS_HEARTS, CV_NINE}, {CS_SPADES, CV_FOUR}});
+    Lay(game.WasteView(), "5C");
+    Lay(Nth(game.Columns(), 1), "KS 6D");
+    Lay(Nth(game.Columns(), 2), "9H 4S");
     ASSERT_FALSE(game.LegalMoves().empty());
     const auto before = table::Snapshot(game);
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
-#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -11,20 +10,17 @@
 #include "cards/shuffle.h"
 #include "games/spider.h"
 #include "services/profile.h"
+#include "support/card_notation.h"
 #include "support/fake_host.h"
-#include "support/soak.h"
+#include "support/random_play_case.h"
 #include "support/table_play.h"
 #include "support/temp_settings.h"
 
 namespace {
 
+using namespace notation;
+
 constexpr int kSpiderCards = 104;
-
-using Cards = std::vector<std::pair<int, int>>;  // suit, value; bottom first
-
-CardRef Card(int suit, int value, bool faceUp = true) {
-    return std::make_shared<TCard>(suit, value, faceUp);
-}
 
 // Remembers the information boxes too: Spider's one refusal is told in one.
 class SpiderHost : public FakeHost {
@@ -45,13 +41,9 @@ class SpiderTest : public ::testing::Test {
 
     void ClearTable() { table::ClearTable(*game); }
 
-    static void Lay(TCardPileView& view, const Cards& cards, bool faceUp = true) {
-        for (auto [suit, value] : cards) view.Pile.AddCard(Card(suit, value, faceUp));
-    }
-
     // Suit `suit` from `high` down to `low`, bottom first.
-    static Cards Run(int suit, int high, int low) {
-        Cards cards;
+    static SuitsAndRanks Run(int suit, int high, int low) {
+        SuitsAndRanks cards;
         for (int value = high; value >= low; --value) cards.emplace_back(suit, value);
         return cards;
     }
@@ -59,7 +51,7 @@ class SpiderTest : public ::testing::Test {
     // Every column gets a face-down card, so that no column stands empty.
     void FillColumns() {
         for (TCardPileView* column : game->Columns())
-            if (column->Pile.IsEmpty()) Lay(*column, {{CS_CLUBS, CV_KING}}, false);
+            if (column->Pile.IsEmpty()) Lay(*column, "KC", false);
     }
 
     void Press(TCardPileView& view, int index) { table::Press(*game, view, index); }
@@ -235,7 +227,7 @@ TEST_F(SpiderTest, TheStockDealsFromItsClickTheMiddleButtonAnywhereAndSpace) {
 
 struct PickCase {
     const char* name;
-    Cards column;     // bottom first, all face up unless `hiddenBelow` says so
+    SuitsAndRanks column;     // bottom first, all face up unless `hiddenBelow` says so
     int hiddenBelow;  // cards below this index lie face down
     int picked;       // index pressed
     bool sameSuit;
@@ -243,7 +235,7 @@ struct PickCase {
 };
 
 TEST_F(SpiderTest, PickUpTestFollowsRanksAndTheSameSuitOption) {
-    const Cards mixed = {{CS_HEARTS, CV_NINE}, {CS_SPADES, CV_EIGHT}, {CS_HEARTS, CV_SEVEN}};
+    const SuitsAndRanks mixed = {{CS_HEARTS, CV_NINE}, {CS_SPADES, CV_EIGHT}, {CS_HEARTS, CV_SEVEN}};
     const PickCase cases[] = {
         {"mixed run, option off", mixed, 0, 0, false, true},
         {"mixed run, option on", mixed, 0, 0, true, false},
@@ -275,8 +267,8 @@ TEST_F(SpiderTest, PickUpTestFollowsRanksAndTheSameSuitOption) {
 
 TEST_F(SpiderTest, ShiftAndCtrlPressesStillPickUpAndADoubleClickDoesNothing) {
     ClearTable();
-    Lay(Column(1), {{CS_HEARTS, CV_NINE}, {CS_SPADES, CV_EIGHT}});
-    Lay(Column(2), {{CS_CLUBS, CV_NINE}});
+    Lay(Column(1), "9H 8S");
+    Lay(Column(2), "9C");
     table::Press(*game, Column(1), 1, Modifiers{true, false});
     EXPECT_TRUE(Column(1).DragPermitted);
     table::Press(*game, Column(1), 0, Modifiers{false, true});
@@ -291,14 +283,14 @@ TEST_F(SpiderTest, ShiftAndCtrlPressesStillPickUpAndADoubleClickDoesNothing) {
 
 struct DropCase {
     const char* name;
-    Cards target;  // empty: an empty pile
-    Cards moving;
+    SuitsAndRanks target;  // empty: an empty pile
+    SuitsAndRanks moving;
     bool toFoundation;
     bool accepted;
 };
 
 TEST_F(SpiderTest, ColumnsTakeOneRankLowerInAnySuitAndFoundationsOnlyAWholeSuit) {
-    Cards mixedThirteen = Run(CS_SPADES, CV_KING, CV_ACE);
+    SuitsAndRanks mixedThirteen = Run(CS_SPADES, CV_KING, CV_ACE);
     mixedThirteen[5].first = CS_CLUBS;
     const DropCase cases[] = {
         {"any suit one lower", {{CS_HEARTS, CV_TEN}}, {{CS_CLUBS, CV_NINE}}, false, true},
@@ -363,12 +355,12 @@ TEST_F(SpiderTest, AWholeSuitRunGoesToTheFirstEmptyFoundationWhereverItIsRelease
 
 TEST_F(SpiderTest, ADropOnTheTableFindsASameSuitColumnFirstThenAnyColumn) {
     ClearTable();
-    Lay(Column(1), {{CS_HEARTS, CV_SIX}});
-    Lay(Column(2), {{CS_CLUBS, CV_SEVEN}});
-    Lay(Column(3), {{CS_DIAMONDS, CV_SEVEN}});
-    Lay(Column(4), {{CS_HEARTS, CV_SEVEN}});
-    Lay(Column(5), {{CS_SPADES, CV_FOUR}});
-    Lay(Column(7), {{CS_CLUBS, CV_JACK}});
+    Lay(Column(1), "6H");
+    Lay(Column(2), "7C");
+    Lay(Column(3), "7D");
+    Lay(Column(4), "7H");
+    Lay(Column(5), "4S");
+    Lay(Column(7), "JC");
     ASSERT_TRUE(table::Drag(*game, Column(1), 0, {nullptr}));
     EXPECT_EQ(Column(4).Pile.GetCardCount(), 2) << "the Seven of its own suit";
 
@@ -390,11 +382,11 @@ TEST_F(SpiderTest, ADropOnTheTableFindsASameSuitColumnFirstThenAnyColumn) {
 TEST_F(SpiderTest, OneUndoPutsBackAMoveAndTurnsTheCardItExposedFaceDown) {
     ClearTable();
     FillColumns();
-    const CardRef hidden = Card(CS_CLUBS, CV_TWO, false);
+    const CardRef hidden = Card("2C", kFaceDown);
     Column(1).Pile.Empty(true);
     Column(1).Pile.AddCard(hidden);
-    Lay(Column(1), {{CS_HEARTS, CV_SIX}, {CS_SPADES, CV_FIVE}});
-    Lay(Column(2), {{CS_SPADES, CV_SEVEN}});
+    Lay(Column(1), "6H 5S");
+    Lay(Column(2), "7S");
     const auto before = table::Snapshot(*game);
     ASSERT_TRUE(table::Drag(*game, Column(1), 1, Column(2)));
     EXPECT_TRUE(hidden->FaceUp);
@@ -457,49 +449,12 @@ TEST_F(SpiderTest, SameSuitOptionChangesOnlyBeforePlayBegins) {
     game->NewGame();
     EXPECT_TRUE(SameSuit().Enabled);
     ClearTable();
-    Lay(Column(1), {{CS_HEARTS, CV_SIX}});
-    Lay(Column(2), {{CS_HEARTS, CV_SEVEN}});
+    Lay(Column(1), "6H");
+    Lay(Column(2), "7H");
     ASSERT_TRUE(table::Drag(*game, Column(1), 0, Column(2)));
     EXPECT_FALSE(SameSuit().Enabled) << "the first move closes it too";
     game->RunCommand(Command::Restart);
     EXPECT_FALSE(SameSuit().Enabled);
-}
-
-// --- thresholds and recording ---
-// Spider's drags can count more than one move, so its counts are reached here by stock
-// clicks rather than by the registry-wide protocol test's single moves.
-TEST(SpiderThresholdTest, NewGameRestartAndCloseAskAtTheirOwnCounts) {
-    struct Case {
-        int moves;
-        Command command;  // None: the close query
-        const char* question;  // empty: nothing asked
-        bool recorded;
-    };
-    const Case cases[] = {
-        {9, Command::None, "", false},     {10, Command::None, "Quit this game of Spider?", true},
-        {10, Command::NewGame, "", false}, {11, Command::NewGame, "Quit this game of Spider?", true},
-        {10, Command::Restart, "", false},  {11, Command::Restart, "Restart this game of Spider?", false},
-    };
-    for (const Case& c : cases) {
-        TempSettings settings;
-        FakeHost host;
-        SpiderGame game(SpiderLargeLayout(), host, settings.File());
-        game.Create();
-        for (int i = 0; i < c.moves; ++i) game.StockClick();
-        if (c.command == Command::None)
-            EXPECT_TRUE(game.CloseQuery());
-        else
-            game.RunCommand(c.command);
-        const std::string label =
-            "command " + std::to_string(static_cast<int>(c.command)) + " after " + std::to_string(c.moves);
-        EXPECT_EQ(host.questions.empty() ? "" : host.questions.front(), std::string(c.question))
-            << label;
-        TProfile stats("Spider", settings.File());
-        EXPECT_EQ(stats.ReadInteger("GamesAttempted").has_value(), c.recorded) << label;
-        if (c.recorded) {
-            EXPECT_EQ(stats.ReadBoolean("LastGame"), false) << label;
-        }
-    }
 }
 
 // Eight runs of King down to Two, two of each suit, with the Aces waiting in columns
@@ -591,85 +546,41 @@ void ExpectSoundTable(const SpiderGame& game) {
     }
 }
 
-// Plays a listed drag as the mouse does: press where the card shows, pass over the
-// listed destination, release over the table.
-void PlayListed(SpiderGame& game, const GameMove& move) {
-    if (move.kind == GameMove::Kind::Click) {
-        game.Click(*move.source);
-        return;
-    }
-    TCardPileView& source = *move.source;
-    const int from = source.Pile.GetCardCount() - move.cardCount;
-    const CardRef bottom = source.Pile.CardAt(from);
-    const int before = move.destination->Pile.GetCardCount();
-    ASSERT_TRUE(table::Drag(game, source, from, {move.destination, nullptr}));
-    ASSERT_EQ(move.destination->Pile.GetCardCount(), before + move.cardCount) << source.Name;
-    ASSERT_EQ(move.destination->Pile.CardAt(before), bottom);
+// Beside the registry's row: rounds with the same-suit option on, the stock listed
+// exactly when it would deal, foundations that only ever hold whole suits, and a listed
+// drag that lays exactly its cards on its destination. Some forty drags and two stock
+// rows a round, whatever the round count.
+void ExpectSpiderStep(const StepSeen& seen) {
+    auto& game = dynamic_cast<SpiderGame&>(seen.game);
+    const std::vector<GameMove> moves = game.LegalMoves();
+    const bool stockListed =
+        std::any_of(moves.begin(), moves.end(), [](const GameMove& m) { return m.kind == GameMove::Kind::Click; });
+    bool emptyColumn = false;
+    for (const TCardPileView* column : game.Columns()) emptyColumn |= column->Pile.IsEmpty();
+    ASSERT_EQ(stockListed, !game.StockView().Pile.IsEmpty() && !emptyColumn);
+    ExpectSoundTable(game);
+    const PlayedStep& played = seen.played;
+    if (played.kind != PlayedStep::Kind::Listed || played.move.kind != GameMove::Kind::Drag) return;
+    const TCardPile& landed = played.move.destination->Pile;
+    ASSERT_EQ(landed.GetCardCount(), played.destinationCardsBefore + played.move.cardCount);
+    ASSERT_EQ(landed.CardAt(played.destinationCardsBefore), played.lowestMoved);
 }
 
-// Beside the random play every game gets: rounds with the same-suit option on, the
-// stock listed exactly when it would deal, and foundations that only ever hold whole suits.
-TEST(SpiderRandomPlayTest, ListedMovesPlayAsListedOthersAreRefusedAndUndoReturnsTheDeal) {
-    TempSettings settings;
-    SpiderHost host;
-    std::mt19937 random(11);
-    int drags = 0, rows = 0;
-    for (int round = 0; round < SoakRounds(12); ++round) {
-        SCOPED_TRACE(::testing::Message() << "round " << round);
-        host.nextDealSeed = static_cast<std::uint32_t>(round * 104729 + 3);
-        SpiderGame game(round % 2 ? SpiderSmallLayout() : SpiderLargeLayout(), host,
-                        settings.File());
-        game.Create();
-        if (round % 3 == 1) game.RunCommand(SpiderGame::kSameSuitMoves);
-        const auto dealt = table::Snapshot(game);
-        std::vector<TCardPileView*> views;
-        for (const auto& view : game.Views()) views.push_back(view.get());
-        for (int step = 0; step < 250 && !game.Won(); ++step) {
-            SCOPED_TRACE(::testing::Message() << "step " << step);
-            const std::vector<GameMove> moves = game.LegalMoves();
-            const bool stockListed = std::any_of(moves.begin(), moves.end(), [](const GameMove& m) {
-                return m.kind == GameMove::Kind::Click;
-            });
-            bool emptyColumn = false;
-            for (const TCardPileView* column : game.Columns())
-                emptyColumn |= column->Pile.IsEmpty();
-            ASSERT_EQ(stockListed, !game.StockView().Pile.IsEmpty() && !emptyColumn);
-
-            // A drop the list does not hold is refused by the pile passed over.
-            TCardPileView& from = *views[random() % views.size()];
-            TCardPileView& to = *views[random() % views.size()];
-            const int count = from.Pile.GetCardCount();
-            if (count > 0) {
-                const int index = static_cast<int>(random() % static_cast<unsigned>(count));
-                const GameMove probe{GameMove::Kind::Drag, &from, count - index, &to};
-                table::Press(game, from, index);
-                if (game.StartDrag(from)) {
-                    for (const CardRef& card : from.DragPile.Cards) ASSERT_TRUE(card->FaceUp);
-                    from.Destination = nullptr;
-                    const bool lands = game.DragOver(&to);
-                    ASSERT_EQ(lands, std::find(moves.begin(), moves.end(), probe) != moves.end());
-                    from.Destination = nullptr;  // and put back
-                    game.Drop();
-                }
-            }
-
-            if (random() % 6 == 0 && !game.History().IsEmpty()) {
-                game.Undo();
-            } else if (!moves.empty()) {
-                const GameMove& move = moves[random() % moves.size()];
-                (move.kind == GameMove::Kind::Drag ? drags : rows) += 1;
-                PlayListed(game, move);
-            }
-            ExpectSoundTable(game);
-            if (::testing::Test::HasFatalFailure()) return;
-        }
-        if (game.Won()) continue;
-        while (!game.History().IsEmpty()) game.Undo();
-        EXPECT_EQ(table::Snapshot(game), dealt);
-    }
-    // Some forty drags and two stock rows a round, whatever the round count.
-    EXPECT_GT(drags, 40 * SoakRounds(12)) << "the play went somewhere";
-    EXPECT_GT(rows, 2 * SoakRounds(12));
-}
+INSTANTIATE_TEST_SUITE_P(Spider, RandomPlayTest,
+                         ::testing::Values(RandomPlayCase{
+                             .name = "SameSuitOrNot",
+                             .game = "Spider",
+                             .rounds = 12,
+                             .steps = 250,
+                             .dealSeedStep = 104729,
+                             .dealSeedBase = 3,
+                             .playSeed = 11,
+                             .options = {{SpiderGame::kSameSuitMoves, SpiderGame::kSameSuitMoves,
+                                          [](int round) { return round % 3 == 1; }}},
+                             .afterStep = ExpectSpiderStep,
+                             .dragsPerRound = 41,
+                             .clicksPerRound = 3,
+                         }),
+                         RandomPlayCaseName);
 
 }  // namespace

@@ -65,19 +65,14 @@ TEST_F(WindowTest, CastleMenuInOrderWithCaptionsAndShortcuts) {
     EXPECT_FALSE(window.Action(Command::Autoplay)->isChecked());
 }
 
-void Lay(GameWindow& window, const std::string& viewName, std::initializer_list<std::pair<int, int>> cards) {
-    TCardPileView& view = *window.Game().View(viewName);
-    for (auto [suit, value] : cards) view.Pile.AddCard(std::make_shared<TCard>(suit, value, true));
-}
-
 TEST_F(WindowTest, CastleMouseMovesOnlyTheTopCardOfARowAndSendsItHome) {
     GameWindow& window = Open("Beleaguered Castle", CZ_LARGE);
     const SolitaireGame& game = window.Game();
     EmptyTable(game);
     for (int n = 1; n <= 4; ++n) Lay(window, "FoundationPileView" + std::to_string(n), {{n - 1, CV_ACE}});
-    Lay(window, "TableauPileView1", {{CS_HEARTS, CV_TWO}, {CS_CLUBS, CV_EIGHT}, {CS_SPADES, CV_FIVE}});
-    Lay(window, "TableauPileView6", {{CS_DIAMONDS, CV_NINE}});
-    for (int n : {2, 3, 4, 5, 7, 8}) Lay(window, "TableauPileView" + std::to_string(n), {{CS_DIAMONDS, CV_KING}});
+    Lay(window, "TableauPileView1", "2H 8C 5S");
+    Lay(window, "TableauPileView6", "9D");
+    for (int n : {2, 3, 4, 5, 7, 8}) Lay(window, "TableauPileView" + std::to_string(n), "KD");
     window.RefreshPiles();
     PileWidget& row1 = Pile(window, "TableauPileView1");
     const QPoint overRow6 = Pile(window, "TableauPileView6").geometry().center();

@@ -17,6 +17,7 @@
 #include "games/registry.h"
 #include "shell/help/help_viewer.h"
 #include "shell/statistics/statistics_dialog.h"
+#include "support/every_game.h"
 #include "support/window_fixture.h"
 
 namespace {
@@ -56,22 +57,9 @@ std::string CountWord(std::size_t count) {
     return count < std::size(kWords) ? kWords[count] : std::to_string(count);
 }
 
-std::string RowName(const ::testing::TestParamInfo<std::size_t>& info) {
-    std::string name;
-    for (char c : GameRegistry()[info.param].listText)
-        if (std::isalnum(static_cast<unsigned char>(c))) name += c;
-    return name;
-}
-
-std::vector<std::size_t> RowIndices() {
-    std::vector<std::size_t> rows(GameRegistry().size());
-    for (std::size_t i = 0; i < rows.size(); ++i) rows[i] = i;
-    return rows;
-}
-
-class CatalogueRowTest : public WindowTest, public ::testing::WithParamInterface<std::size_t> {
+class CatalogueRowTest : public WindowTest, public ::testing::WithParamInterface<RegistryRow> {
 protected:
-    const GameEntry& Row() const { return GameRegistry()[GetParam()]; }
+    const GameEntry& Row() const { return GetParam().Entry(); }
 };
 
 TEST_P(CatalogueRowTest, HasItsRulesPageLinkedFromTheContents) {
@@ -94,9 +82,9 @@ TEST_P(CatalogueRowTest, StandsInTheDisplayRequirementsRowOfItsWidth) {
 
 TEST_P(CatalogueRowTest, IsInTheStatisticsGameBoxAtItsPlaceAndShowsItsSection) {
     TStatisticsDlg dialog(nullptr);
-    ASSERT_LT(static_cast<int>(GetParam()), dialog.GameSelectBox()->count());
-    EXPECT_EQ(dialog.GameSelectBox()->itemText(static_cast<int>(GetParam())).toStdString(), Row().constants.gameName);
-    dialog.GameSelectBox()->setCurrentIndex(static_cast<int>(GetParam()));
+    ASSERT_LT(static_cast<int>(GetParam().index), dialog.GameSelectBox()->count());
+    EXPECT_EQ(dialog.GameSelectBox()->itemText(static_cast<int>(GetParam().index)).toStdString(), Row().constants.gameName);
+    dialog.GameSelectBox()->setCurrentIndex(static_cast<int>(GetParam().index));
     EXPECT_EQ(dialog.Section(), Row().constants.settingsSection);
 }
 
@@ -111,7 +99,7 @@ TEST_P(CatalogueRowTest, OpensAsTheWindowClassesItsRowNames) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Registry, CatalogueRowTest, ::testing::ValuesIn(RowIndices()), RowName);
+INSTANTIATE_TEST_SUITE_P(Registry, CatalogueRowTest, ::testing::ValuesIn(EveryRegistryRow()), RegistryRowName);
 
 TEST(CatalogueTest, WindowClassesAndHelpTopicsAreEachOnce) {
     std::set<std::string> classes;

@@ -161,21 +161,14 @@ TEST_F(WindowTest, ThePeekWindowStaysOnTopFollowsTheStockAndGoesWhenItRunsOut) {
 TEST_F(WindowTest, IndianPatienceTakesACardOfAnotherSuitAndRefillsAnEmptiedColumn) {
     GameWindow& window = Open("Indian Patience", CZ_LARGE);
     auto& game = static_cast<FortyThievesGame&>(window.Game());
-    auto lay = [&](TCardPileView& view, std::initializer_list<std::pair<int, int>> cards,
-                   bool faceUp) {
-        for (auto [suit, value] : cards)
-            view.Pile.AddCard(std::make_shared<TCard>(suit, value, faceUp));
-    };
     EmptyTable(game);
-    lay(game.StockView(),
-        {{CS_CLUBS, CV_TWO}, {CS_CLUBS, CV_THREE}, {CS_CLUBS, CV_FOUR}, {CS_CLUBS, CV_FIVE}},
-        false);
-    for (TCardPileView* column : game.Columns()) lay(*column, {{CS_SPADES, CV_TWO}}, false);
-    lay(*game.Columns()[0], {{CS_HEARTS, CV_SEVEN}}, true);
-    lay(*game.Columns()[1], {{CS_HEARTS, CV_EIGHT}}, true);
-    lay(*game.Columns()[2], {{CS_CLUBS, CV_EIGHT}}, true);
+    notation::Lay(game.StockView(), "2C 3C 4C 5C", false);
+    for (TCardPileView* column : game.Columns()) notation::Lay(*column, "2S", false);
+    notation::Lay(*game.Columns()[0], "7H");
+    notation::Lay(*game.Columns()[1], "8H");
+    notation::Lay(*game.Columns()[2], "8C");
     for (TCardPileView* column : game.Columns())
-        if (column->Pile.GetCardCount() == 1) lay(*column, {{CS_DIAMONDS, CV_KING}}, true);
+        if (column->Pile.GetCardCount() == 1) notation::Lay(*column, "KD");
     window.RefreshPiles();
 
     // Released over the Eight of Hearts, whose suit refuses it: it goes to the default
@@ -186,7 +179,7 @@ TEST_F(WindowTest, IndianPatienceTakesACardOfAnotherSuitAndRefillsAnEmptiedColum
     EXPECT_TRUE(game.Columns()[0]->Pile.Top()->FaceUp) << "the base card alone turns up";
 
     // The Two of Spades goes home by double-click; the column is refilled at once.
-    lay(*game.Foundations()[0], {{CS_SPADES, CV_ACE}}, true);
+    notation::Lay(*game.Foundations()[0], "AS");
     QTest::mouseDClick(&Pile(window, "TableauPile1"), Qt::LeftButton, Qt::NoModifier,
                        QPoint(30, 30));
     EXPECT_EQ(game.Columns()[0]->Pile.GetCardCount(), 3);

@@ -88,24 +88,12 @@ TEST_F(WindowTest, FreeCellMenuRestartsWithRedeal) {
     EXPECT_FALSE(window.Action(Command::Undo)->isEnabled());
 }
 
-// Hand-built tables: the window shows them once told to repaint.
-void Lay(GameWindow& window, const std::string& viewName,
-         std::initializer_list<std::pair<int, int>> cards) {
-    TCardPileView& view = *window.Game().View(viewName);
-    for (auto [suit, value] : cards) view.Pile.AddCard(std::make_shared<TCard>(suit, value, true));
-}
-
-void ClearTable(GameWindow& window) {
-    EmptyTable(window.Game());
-}
-
 TEST_F(WindowTest, ADragWithTheMouseMovesARunInFreeCell) {
     GameWindow& window = Open("Free Cell", CZ_LARGE);
     const SolitaireGame& game = window.Game();
     ClearTable(window);
-    Lay(window, "TableauPileView1",
-        {{CS_SPADES, CV_EIGHT}, {CS_HEARTS, CV_SEVEN}, {CS_CLUBS, CV_SIX}});
-    Lay(window, "TableauPileView5", {{CS_CLUBS, CV_EIGHT}});
+    Lay(window, "TableauPileView1", "8S 7H 6C");
+    Lay(window, "TableauPileView5", "8C");
     window.RefreshPiles();
 
     // Two cards from the Seven, over column 5, released over the bare table below it.
@@ -132,8 +120,8 @@ TEST_F(WindowTest, SeaTowersRefusesAQueenOnAnEmptyColumnAndTakesAKing) {
     const SolitaireGame& game = window.Game();
     ClearTable(window);
     for (int n = 3; n <= 10; ++n)
-        Lay(window, "TableauPileView" + std::to_string(n), {{CS_DIAMONDS, CV_ACE}});
-    Lay(window, "TableauPileView1", {{CS_HEARTS, CV_KING}, {CS_HEARTS, CV_QUEEN}});
+        Lay(window, "TableauPileView" + std::to_string(n), "AD");
+    Lay(window, "TableauPileView1", "KH QH");
     window.RefreshPiles();
 
     PileWidget& from = Pile(window, "TableauPileView1");

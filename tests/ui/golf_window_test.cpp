@@ -67,24 +67,14 @@ TEST_F(WindowTest, GolfWindowsShareTheirPlacement) {
     EXPECT_EQ(small.frameGeometry().topLeft(), where);
 }
 
-void ClearTable(GameWindow& window) {
-    EmptyTable(window.Game());
-}
-
-void Lay(GameWindow& window, const std::string& viewName, std::initializer_list<std::pair<int, int>> cards,
-         bool faceUp = true) {
-    TCardPileView& view = *window.Game().View(viewName);
-    for (auto [suit, value] : cards) view.Pile.AddCard(std::make_shared<TCard>(suit, value, faceUp));
-}
-
 TEST_F(WindowTest, GolfPlaysAColumnCardWhenTheButtonGoesDown) {
     GameWindow& window = Open("Golf", CZ_LARGE);
     const SolitaireGame& game = window.Game();
     ClearTable(window);
-    Lay(window, "DiscardPileView", {{CS_CLUBS, CV_SEVEN}});
-    Lay(window, "TableauPileView2", {{CS_SPADES, CV_NINE}, {CS_HEARTS, CV_EIGHT}});
-    Lay(window, "TableauPileView6", {{CS_DIAMONDS, CV_TEN}});
-    Lay(window, "DeckPileView", {{CS_DIAMONDS, CV_KING}, {CS_DIAMONDS, CV_FOUR}}, false);
+    Lay(window, "DiscardPileView", "7C");
+    Lay(window, "TableauPileView2", "9S 8H");
+    Lay(window, "TableauPileView6", "10D");
+    Lay(window, "DeckPileView", "KD 4D", false);
     window.RefreshPiles();
 
     // The Eight goes at the press, before any release.

@@ -13,6 +13,7 @@
 #include "solver/sandbox.h"
 #include "solver/solver.h"
 #include "services/winnable_deals.h"
+#include "support/every_game.h"
 #include "support/free_cell_play.h"
 #include "support/window_fixture.h"
 
@@ -173,20 +174,7 @@ TEST_F(WindowTest, AWindowClosesPromptlyWhileItsHintIsStillBeingSought) {
 
 namespace {
 
-std::vector<std::size_t> EveryRow() {
-    std::vector<std::size_t> rows;
-    for (std::size_t i = 0; i < GameRegistry().size(); ++i) rows.push_back(i);
-    return rows;
-}
-
-std::string RowTestName(const ::testing::TestParamInfo<std::size_t>& info) {
-    std::string name;
-    for (char c : GameRegistry()[info.param].listText)
-        if (std::isalnum(static_cast<unsigned char>(c))) name += c;
-    return name;
-}
-
-class WinnableEveryGameTest : public WindowTest, public ::testing::WithParamInterface<std::size_t> {
+class WinnableEveryGameTest : public WindowTest, public ::testing::WithParamInterface<RegistryRow> {
 protected:
     // Whether the New Game just asked for waits for its proven deal or deals one ready.
     static bool WaitsOrDealsProven(GameWindow& window, const CardRef& firstCard) {
@@ -202,7 +190,7 @@ protected:
 // for a proven deal in every game, whatever the game calls its menu item; Restart
 // replays at once.
 TEST_P(WinnableEveryGameTest, NewGameWaitsForAProvenDealAndRestartReplaysAtOnce) {
-    const GameEntry& entry = GameRegistry()[GetParam()];
+    const GameEntry& entry = GetParam().Entry();
     GameWindow& window = Open(entry.listText, CZ_LARGE);
     window.SetLongestWinnableDealWait(std::chrono::milliseconds(200));
     window.Action(Command::WinnableDealsOnly)->trigger();
@@ -227,4 +215,4 @@ TEST_P(WinnableEveryGameTest, NewGameWaitsForAProvenDealAndRestartReplaysAtOnce)
     QTRY_VERIFY_WITH_TIMEOUT(window.Game().DealtDeck().Cards.front() != firstCard, kAnswerMilliseconds);
 }
 
-INSTANTIATE_TEST_SUITE_P(Registry, WinnableEveryGameTest, ::testing::ValuesIn(EveryRow()), RowTestName);
+INSTANTIATE_TEST_SUITE_P(Registry, WinnableEveryGameTest, ::testing::ValuesIn(EveryRegistryRow()), RegistryRowName);

@@ -5,7 +5,9 @@
 #include <cctype>
 #include <cstdint>
 #include <memory>
+#include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cards/shuffle.h"
@@ -21,12 +23,34 @@ inline std::vector<std::string> PlayableGames() {
     return names;
 }
 
-// "Queen of Italy" names its case QueenofItaly.
-inline std::string TestName(const ::testing::TestParamInfo<std::string>& info) {
+// A case's name as gtest takes it, the letters and digits of the text: "Queen of
+// Italy" names its case QueenofItaly.
+inline std::string CaseName(std::string_view text) {
     std::string name;
-    for (char c : info.param)
+    for (char c : text)
         if (std::isalnum(static_cast<unsigned char>(c))) name += c;
     return name;
+}
+
+inline std::string TestName(const ::testing::TestParamInfo<std::string>& info) { return CaseName(info.param); }
+
+// A row of the registry as a test's parameter, shown in the test list by its game's
+// name rather than by its place.
+struct RegistryRow {
+    std::size_t index;
+    const GameEntry& Entry() const { return GameRegistry()[index]; }
+};
+
+inline void PrintTo(const RegistryRow& row, std::ostream* os) { *os << row.Entry().listText; }
+
+inline std::vector<RegistryRow> EveryRegistryRow() {
+    std::vector<RegistryRow> rows;
+    for (std::size_t i = 0; i < GameRegistry().size(); ++i) rows.push_back({i});
+    return rows;
+}
+
+inline std::string RegistryRowName(const ::testing::TestParamInfo<RegistryRow>& info) {
+    return CaseName(info.param.Entry().listText);
 }
 
 // One game of the registry, dealt from a seed on a settings file of its own.

@@ -38,6 +38,7 @@ public:
         dealNumberAnswers.pop_front();
         return answer;
     }
+    void SetTableLabel(const std::string& text) override { label = text; }
     std::optional<std::uint32_t> NextDealSeed() override { return std::exchange(nextDealSeed, std::nullopt); }
 
     int Count(Sound sound) const {
@@ -62,6 +63,7 @@ public:
     // What the deal-number question answers, in turn; none left is a cancel.
     std::deque<std::string> dealNumberAnswers;
     std::vector<std::uint32_t> dealNumbersOffered;
+    std::string label;
     // The seed of the next new deal, taken once.
     std::optional<std::uint32_t> nextDealSeed;
 };

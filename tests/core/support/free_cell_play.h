@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
-#include <random>
 #include <set>
 #include <utility>
 #include <vector>
@@ -13,29 +12,24 @@
 #include "cards/shuffle.h"
 #include "games/freecell.h"
 #include "games/rules.h"
+#include "support/card_notation.h"
 #include "support/fake_host.h"
 #include "support/table_play.h"
 #include "support/temp_settings.h"
 
 // Shared by the FreeCell and Sea Towers tests: hand-built positions, moves that send
-// nothing home, and random play with the invariants both games keep.
+// nothing home, and the invariants both games keep.
 namespace free_cell_play {
 
-using Cards = std::vector<std::pair<int, int>>;  // suit, value; bottom first
-
-inline CardRef Card(int suit, int value) {
-    return std::make_shared<TCard>(suit, value, true);
-}
+using Cards = notation::SuitsAndRanks;
 
 inline TCardPileView& Nth(const std::vector<TCardPileView*>& group, int n) {
     return *group.at(static_cast<std::size_t>(n - 1));
 }
 
+using notation::Card;
+using notation::Lay;
 using table::ClearTable;
-
-inline void Lay(TCardPileView& view, const Cards& cards) {
-    for (auto [suit, value] : cards) view.Pile.AddCard(Card(suit, value));
-}
 
 // Every foundation built from the Ace up: foundation n holds suit n − 1 up to tops[n − 1]
 // (CV_ACE − 1 leaves it empty).
@@ -99,42 +93,6 @@ inline void ExpectSoundTable(const FreeCellGame& game, int cards) {
         }
 }
 
-// Random play through the calls a player makes, with an Undo now and then. The table
-// stays sound after every step, and undoing everything returns the dealt layout.
-inline void PlayAtRandom(FreeCellGame& game, std::mt19937& random, int steps) {
-    const auto dealt = table::Snapshot(game);
-    std::vector<TCardPileView*> views;
-    for (const auto& view : game.Views()) views.push_back(view.get());
-    auto any = [&]() -> TCardPileView& { return *views[random() % views.size()]; };
-    for (int step = 0; step < steps && !game.Won(); ++step) {
-        SCOPED_TRACE(::testing::Message() << "step " << step);
-        TCardPileView& from = any();
-        switch (random() % 8) {
-            case 0:
-                game.DoubleClick(from);
-                break;
-            case 1:
-                game.MouseDown(from, MouseButton::Middle, {}, 2, 2);
-                break;
-            case 2:
-                if (!game.History().IsEmpty()) game.Undo();
-                break;
-            default: {
-                const int count = from.Pile.GetCardCount();
-                const int index =
-                    count ? static_cast<int>(random() % static_cast<unsigned>(count)) : 0;
-                table::Drag(game, from, index, {&any(), random() % 2 ? nullptr : &any()});
-            }
-        }
-        ExpectSoundTable(game, DECK_SIZE);
-        if (::testing::Test::HasFatalFailure()) return;
-    }
-    if (game.Won()) return;
-    while (!game.History().IsEmpty()) game.Undo();
-    EXPECT_EQ(game.MoveCount(), 0);
-    EXPECT_EQ(table::Snapshot(game), dealt);
-}
-
 // The run lies alone in column 1, columns 2 and 3 stand empty, and `emptyCells` free
 // cells are left open: cards from the run's k-th last up may be lifted exactly when
 // k ≤ emptyCells + 1, for every k the run allows.
@@ -144,9 +102,9 @@ inline void ExpectLiftLimit(FreeCellGame& game, const Cards& run) {
         for (int lifted = 1; lifted <= length; ++lifted) {
             ClearTable(game);
             Lay(Nth(game.Columns(), 1), run);
-            Lay(Nth(game.Columns(), 4), {{CS_CLUBS, CV_KING}});
+            Lay(Nth(game.Columns(), 4), "KC");
             for (int cell = 1; cell <= 4 - emptyCells; ++cell)
-                Lay(Nth(game.FreeCells(), cell), {{CS_DIAMONDS, CV_KING}});
+                Lay(Nth(game.FreeCells(), cell), "KD");
             TCardPileView& column = Nth(game.Columns(), 1);
             table::Press(game, column, length - lifted);
             EXPECT_EQ(column.DragPermitted, lifted <= emptyCells + 1)

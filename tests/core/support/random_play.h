@@ -11,10 +11,12 @@
 #include "support/table_invariants.h"
 #include "support/table_play.h"
 
-// Where Undo must lead back to: the table when the history last stood empty in this
-// deal (the deal, a replay, or a step nothing can take back). Noted after each step that
-// was not itself an Undo; taking everything back must return that table exactly. A new
-// deal is seen by its dealt deck; a replay of the same deal is told with Restart().
+// Where Undo must lead back to: the table (and its move count) when the history last
+// stood at its lowest in this deal. That is where it stood empty (the deal, a replay, a
+// step nothing can take back), or, for a deal that begins with a step of its own (Golf
+// turns its first card), at that step. Noted after each step that was not itself an Undo;
+// taking everything back must pass through exactly that table. A new deal is
+// seen by its dealt deck; a replay of the same deal is told with Restart().
 class UndoTrail {
 public:
     explicit UndoTrail(SolitaireGame& game) : game_(game) { Note(); }
@@ -25,8 +27,11 @@ public:
             deck_ = game_.DealtDeck().Cards;
             known_ = false;
         }
-        if (!game_.History().IsEmpty()) return;
+        const int records = game_.History().RecordCount();
+        if (known_ && records > floor_) return;
+        floor_ = records;
         table_ = table::Snapshot(game_);
+        moves_ = game_.MoveCount();
         known_ = true;
     }
 
@@ -43,21 +48,51 @@ public:
 
     // Takes everything back through the menu command, the table sound at each step.
     std::string UndoAll() {
-        while (UndoEnabled()) {
+        // Undo steps are not noted, so that a wrong Undo is caught rather than learnt; when
+        // they already took the history below the noted point, it cannot be checked here.
+        const bool reachable = known_ && game_.History().RecordCount() >= floor_;
+        bool passed = false;
+        for (;;) {
+            if (reachable && !passed && game_.History().RecordCount() == floor_) {
+                if (table::Snapshot(game_) != table_) return "undoing everything did not return the table";
+                movesThere_ = game_.MoveCount();
+                passed = true;
+            }
+            if (!UndoEnabled()) break;
             const int before = game_.MoveCount();
             game_.RunCommand(Command::Undo);
             if (std::string broken = invariants::SoundTable(game_); !broken.empty()) return "undo: " + broken;
             if (game_.MoveCount() > before) return "undo raised the move count";
         }
-        if (known_ && table::Snapshot(game_) != table_) return "undoing everything did not return the table";
+        if (reachable && !passed) return "undoing everything never reached the noted table";
         return {};
     }
+
+    // For the games whose Undo takes its move back: the count where the table was noted,
+    // and the count UndoAll found there.
+    int NotedMoves() const { return moves_; }
+    int MovesWhenReturned() const { return movesThere_; }
 
 private:
     SolitaireGame& game_;
     std::vector<CardRef> deck_;
     std::vector<table::PlacedCard> table_;
+    int moves_ = 0;
+    int movesThere_ = 0;
+    int floor_ = 0;
     bool known_ = false;
+};
+
+// One step of random play as it was taken, with what stood before it.
+struct PlayedStep {
+    enum class Kind { Nothing, Undo, Listed, Unlisted, Poke };
+    Kind kind = Kind::Nothing;
+    GameMove move{};  // the listed move played
+    int movesBefore = 0;
+    int recordsBefore = 0;
+    int scoreBefore = 0;
+    int destinationCardsBefore = 0;
+    CardRef lowestMoved{};  // of a listed move: the lowest card it takes (a click: the top)
 };
 
 // Random play of any game through the mouse path, drawn from the moves it lists, with
@@ -81,25 +116,31 @@ public:
         const std::vector<GameMove> moves = game_.LegalMoves();
         const unsigned dice = random_() % (pokes ? 12 : 10);
         std::string broken;
-        bool undo = false;
+        last_ = {.movesBefore = game_.MoveCount(), .recordsBefore = game_.History().RecordCount(),
+                 .scoreBefore = game_.Score()};
         stuck_ = moves.empty() && !UndoEnabled();
         if (dice == 0 || moves.empty()) {
             if (!UndoEnabled()) return {};
+            last_.kind = PlayedStep::Kind::Undo;
             game_.RunCommand(Command::Undo);
-            undo = true;
         } else if (dice == 1) {
+            last_.kind = PlayedStep::Kind::Unlisted;
             broken = TryUnlisted(moves);
         } else if (dice >= 10) {
+            last_.kind = PlayedStep::Kind::Poke;
             broken = Poke();
         } else {
             broken = PlayListed(Pick(moves));
         }
         if (broken.empty()) broken = invariants::SoundTable(game_);
-        if (!undo) trail_.Note();
+        if (last_.kind != PlayedStep::Kind::Undo) trail_.Note();
         return broken;
     }
 
-    // Takes everything back and finds the table where the history last stood empty.
+    // What the latest step did, for the checks a game adds of its own.
+    const PlayedStep& LastStep() const { return last_; }
+
+    // Takes everything back and finds the table where the history last stood lowest.
     std::string UndoAll() { return trail_.UndoAll(); }
 
     std::mt19937& Random() { return random_; }
@@ -135,6 +176,11 @@ private:
 
     // A listed move plays through the mouse exactly as listed.
     std::string PlayListed(const GameMove& move) {
+        last_.kind = PlayedStep::Kind::Listed;
+        last_.move = move;
+        last_.destinationCardsBefore = move.destination ? move.destination->Pile.GetCardCount() : 0;
+        const int firstMoved = move.source->Pile.GetCardCount() - std::max(move.cardCount, 1);
+        last_.lowestMoved = firstMoved >= 0 ? move.source->Pile.CardAt(firstMoved) : nullptr;
         const auto before = table::Snapshot(game_);
         const int movesBefore = game_.MoveCount();
         const int recordsBefore = game_.History().RecordCount();
@@ -218,5 +264,6 @@ private:
     UndoTrail trail_;
     std::mt19937 random_;
     std::vector<TCardPileView*> views_;
+    PlayedStep last_;
     bool stuck_ = false;
 };

@@ -5,11 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 #include "games/layout.h"
 #include "games/game_window.h"
 #include "games/pile_widget.h"
 #include "games/shell_services.h"
+#include "support/card_notation.h"
 #include "support/scratch_folder.h"
 
 // Every game's popup menu ends with the solver's commands, after its own items and a
@@ -24,6 +27,20 @@ inline const QStringList kSolverMenuLines{"-", "Re&do|Ctrl+Y", "H&int|H", "&Winn
 // Empties every pile of the game, so that a test can lay out its own position.
 inline void EmptyTable(const SolitaireGame& game) {
     for (const auto& view : game.Views()) view->Pile.Empty(true);
+}
+
+inline void ClearTable(GameWindow& window) { EmptyTable(window.Game()); }
+
+// Lays cards on the window's view of that name, written "KS QH" from the bottom up, or
+// as suits and ranks for cards a test counts through. The window shows them once told
+// to repaint.
+inline void Lay(GameWindow& window, const std::string& viewName, std::string_view cards, bool faceUp = true) {
+    notation::Lay(*window.Game().View(viewName), cards, faceUp);
+}
+
+inline void Lay(GameWindow& window, const std::string& viewName, const notation::SuitsAndRanks& cards,
+                bool faceUp = true) {
+    notation::Lay(*window.Game().View(viewName), cards, faceUp);
 }
 
 // A game window on its own settings file, with the shell's hooks recorded.
