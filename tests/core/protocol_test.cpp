@@ -269,16 +269,16 @@ TEST_P(ProtocolTest, SelectDealAsksFirstWhenAGameIsInProgress) {
 }
 
 // What a player sees of the table and its counts.
-struct Seen {
+struct TableSeen {
     TablePosition position;
     int score = 0;
     int moves = 0;
     std::string caption;
     bool undoEnabled = false;
-    bool operator==(const Seen&) const = default;
+    bool operator==(const TableSeen&) const = default;
 };
 
-Seen SeenOf(SolitaireGame& game, const FakeHost& host) {
+TableSeen SeenOf(SolitaireGame& game, const FakeHost& host) {
     return {game.Position(), game.Score(), game.MoveCount(), host.caption, game.MenuItem(Command::Undo)->Enabled};
 }
 
@@ -291,7 +291,7 @@ TEST_P(ProtocolTest, RedoGivesBackExactlyWhatEachUndoTookAway) {
         SCOPED_TRACE(::testing::Message() << "round " << round);
         auto game = Deal(kDealSeed + static_cast<std::uint32_t>(round));
         if (round % 2) game->ToggleAutoplay();
-        std::vector<Seen> undone;  // what each undo took away, latest last
+        std::vector<TableSeen> undone;  // what each undo took away, latest last
         for (int step = 0; step < 120 && !game->Won(); ++step) {
             const int dice = static_cast<int>(random() % 10);
             if (dice < 2 && game->History().RecordCount() > 0) {
@@ -317,7 +317,7 @@ TEST_P(ProtocolTest, RedoGivesBackExactlyWhatEachUndoTookAway) {
         }
         if (game->Won()) continue;
         while (game->CanRedo()) game->RunCommand(Command::Redo);
-        const Seen end = SeenOf(*game, host);
+        const TableSeen end = SeenOf(*game, host);
         int undos = 0;
         while (game->History().RecordCount() > 0 && undos < 1000) {
             game->RunCommand(Command::Undo);
