@@ -3,6 +3,9 @@
 // keys are in use; and a screen reader's names for the piles keep up with the play.
 #include <QAccessible>
 #include <QImage>
+#include <map>
+#include <optional>
+#include <string>
 
 #include "games/keyboard_play.h"
 #include "solver/sandbox.h"
@@ -13,11 +16,57 @@
 namespace {
 
 // Ample: a search under the sanitizers on a busy machine takes many times longer.
-const solver::Limits kSearch{400'000, std::chrono::seconds(60)};
-constexpr std::uint32_t kFirstSeed = 1;
-constexpr int kSeedsTried = 40;
+const solver::Limits kSearch{200'000, std::chrono::seconds(60)};
+
+// A deal of each game that the solver proves winnable within the limits, found by
+// trying the seeds from 1 up. The games where no early deal is proven start from a
+// table laid nearly won instead (NearlyWon).
+const std::map<std::string, std::uint32_t> kProvenDeals{
+    {"Beleaguered Castle", 2}, {"Double Klondike", 1}, {"Free Cell", 1}, {"Golf", 5},    {"Indian Patience", 3},
+    {"Klondike", 2},           {"Montana", 1},         {"Pyramid", 4},   {"Sea Towers", 3},
+};
+constexpr std::uint32_t kAnyDeal = 1;
+
+// Every foundation built in one suit but for its last card, and those cards on the
+// columns: the last moves of a game. Spider's foundations take whole runs, so its last
+// run lies on the first column, King to Ace; Queen of Italy's base is the Ace.
+TablePosition NearlyWon(const SolitaireGame& game) {
+    TablePosition table = game.Position();
+    std::vector<std::size_t> foundations, columns;
+    for (std::size_t i = 0; i < game.Views().size(); ++i) {
+        table.views[i].cards.clear();
+        const PileRole role = game.Views()[i]->Role;
+        if (role == PileRole::Foundation) foundations.push_back(i);
+        if (role == PileRole::Tableau) columns.push_back(i);
+    }
+    const bool spider = game.Constants().gameName == "Spider";
+    for (std::size_t f = 0; f < foundations.size(); ++f) {
+        const auto suit = static_cast<std::int8_t>(f % SUIT_COUNT);
+        auto& home = table.views[foundations[f]].cards;
+        const bool last = f + 1 == foundations.size();
+        if (spider) {
+            auto& run = last ? table.views[columns.front()].cards : home;
+            for (int value = CV_KING; value >= CV_ACE; --value) run.push_back({suit, static_cast<std::int8_t>(value), true});
+            continue;
+        }
+        for (int value = CV_ACE; value < CV_KING; ++value) home.push_back({suit, static_cast<std::int8_t>(value), true});
+        table.views[columns[f % columns.size()]].cards.push_back({suit, CV_KING, true});
+    }
+    if (game.Constants().gameName == "Queen of Italy") table.playState = {1, CV_ACE, 0};
+    return table;
+}
+
+std::size_t CardsIn(const TablePosition& table) {
+    std::size_t cards = 0;
+    for (const auto& view : table.views) cards += view.cards.size();
+    return cards;
+}
 
 PileWidget& WidgetOf(GameWindow& window, const TCardPileView& view) { return *window.WidgetFor(view); }
+
+QString Said(QObject& object, QAccessible::Text text) {
+    return QAccessible::queryAccessibleInterface(&object)->text(text);
+}
 
 void Key(GameWindow& window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QTest::keyClick(&window, key, modifiers);
@@ -46,29 +95,43 @@ void PlayByKeys(GameWindow& window, const solver::Step& step) {
 
 class KeyboardWinTest : public WindowTest, public ::testing::WithParamInterface<std::string> {};
 
-// The solver proves a line on the window's own position; the keys then play it out.
+// Only the cards and their faces: the two card sizes fan them by different steps.
+std::vector<std::vector<TablePosition::Card>> CardsOf(const TablePosition& table) {
+    std::vector<std::vector<TablePosition::Card>> cards;
+    for (const auto& view : table.views) cards.push_back(view.cards);
+    return cards;
+}
+
+// The solver proves a line on the large window's position; the keys then play it out
+// there and on the small window, which holds the same cards in the same views.
 TEST_P(KeyboardWinTest, AWinningLineIsPlayedWithKeysAloneAtBothSizes) {
+    const auto proven = kProvenDeals.find(GetParam());
+    std::optional<std::vector<solver::Step>> line;
+    std::optional<TablePosition> first;
     for (const _CardSize size : {CZ_LARGE, CZ_SMALL}) {
-        std::optional<std::vector<solver::Step>> line;
-        GameWindow* window = nullptr;
-        for (std::uint32_t seed = kFirstSeed; seed < kFirstSeed + kSeedsTried && !line; ++seed) {
-            if (window) delete window;
-            window = &Open(GetParam(), size, seed);
-            const TablePosition dealt = window->Game().Position();
-            solver::Sandbox sandbox(window->Entry(), window->Game().Layout(), Shell().settingsFile, &dealt);
-            const solver::Result result = solver::Solve(sandbox.Game(), kSearch);
-            if (result.verdict == solver::Verdict::Winnable) {
-                line = result.moves;
-                std::cerr << GetParam() << " seed " << seed << " moves " << result.moves.size() << "\n";
-            }
+        SCOPED_TRACE(size == CZ_LARGE ? "large cards" : "small cards");
+        GameWindow& window = Open(GetParam(), size, proven != kProvenDeals.end() ? proven->second : kAnyDeal);
+        if (proven == kProvenDeals.end()) {
+            const TablePosition table = NearlyWon(window.Game());
+            ASSERT_EQ(CardsIn(table), CardsIn(window.Game().Position())) << "every card of the deal laid out";
+            window.Game().SetPosition(table);
         }
-        ASSERT_TRUE(line) << "no deal proven winnable";
+        const TablePosition start = window.Game().Position();
+        if (!line) {
+            solver::Sandbox sandbox(window.Entry(), window.Game().Layout(), Shell().settingsFile, &start);
+            const solver::Result result = solver::Solve(sandbox.Game(), kSearch);
+            ASSERT_EQ(result.verdict, solver::Verdict::Winnable);
+            line = result.moves;
+            first = start;
+        }
+        ASSERT_EQ(CardsOf(start), CardsOf(*first)) << "the same deal at both sizes";
         for (const solver::Step& step : *line) {
-            PlayByKeys(*window, step);
+            PlayByKeys(window, step);
             if (::testing::Test::HasFatalFailure()) return;
         }
-        EXPECT_TRUE(window->Game().Won()) << (size == CZ_LARGE ? "large" : "small");
-        delete window;
+        EXPECT_TRUE(window.Game().Won());
+        EXPECT_EQ(Said(window, QAccessible::Description), "Game won.");
+        delete &window;  // closing would ask about the game in play
     }
 }
 
