@@ -72,7 +72,7 @@ void Key(GameWindow& window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::
     QTest::keyClick(&window, key, modifiers);
 }
 
-// Tab until the cursor stands on the pile; the first key only shows where it is.
+// Tab until the cursor stands on the pile.
 void CursorTo(GameWindow& window, const TCardPileView& view) {
     const int most = static_cast<int>(window.Piles().size()) + 1;
     for (int i = 0; i < most && !(window.Keyboard().CursorOn(WidgetOf(window, view))); ++i) Key(window, Qt::Key_Tab);

@@ -64,10 +64,13 @@ bool KeyboardPlay::IsPlayKey(const QKeyEvent& event) const {
 }
 
 void KeyboardPlay::KeyPressed(const QKeyEvent& event) {
-    // The first key shows where the cursor stands before anything moves or plays.
+    // Tab and the side arrows move on at once, as focus moves in any program; a key
+    // that plays first shows where the cursor stands, so that nothing unseen is played.
+    const bool steps = event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab ||
+                       event.key() == Qt::Key_Left || event.key() == Qt::Key_Right;
     if (!shown_) {
         ShowCursor();
-        return;
+        if (!steps) return;
     }
     PileWidget* pile = Cursor();
     switch (event.key()) {
