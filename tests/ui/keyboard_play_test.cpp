@@ -23,14 +23,36 @@ const solver::Limits kSearch{200'000, std::chrono::seconds(60)};
 // table laid nearly won instead (NearlyWon).
 const std::map<std::string, std::uint32_t> kProvenDeals{
     {"Beleaguered Castle", 2}, {"Double Klondike", 1}, {"Free Cell", 1}, {"Golf", 5},    {"Indian Patience", 3},
-    {"Klondike", 2},           {"Montana", 1},         {"Pyramid", 4},   {"Sea Towers", 3},
+    {"Klondike", 2},           {"Pyramid", 4},         {"Sea Towers", 3},
 };
 constexpr std::uint32_t kAnyDeal = 1;
+
+// Montana's rows in order from the Two but for the first row's King, which waits in
+// the last cell for the gap beside the Queen; the Aces stay where the deal put them.
+TablePosition MontanaNearlyWon(const SolitaireGame& game) {
+    TablePosition table = game.Position();
+    constexpr int kColumns = 13;
+    int cell = 0;
+    for (std::size_t i = 0; i < game.Views().size(); ++i) {
+        if (game.Views()[i]->Role != PileRole::Tableau) continue;
+        auto& cards = table.views[i].cards;
+        cards.clear();
+        const int row = cell / kColumns;
+        const int column = cell % kColumns;
+        ++cell;
+        const auto suit = static_cast<std::int8_t>(row);
+        if (row == 0 && column == kColumns - 1) cards.push_back({suit, CV_KING, true});
+        else if (row == 0 && column == kColumns - 2) continue;
+        else if (column < kColumns - 1) cards.push_back({suit, static_cast<std::int8_t>(CV_TWO + column), true});
+    }
+    return table;
+}
 
 // Every foundation built in one suit but for its last card, and those cards on the
 // columns: the last moves of a game. Spider's foundations take whole runs, so its last
 // run lies on the first column, King to Ace; Queen of Italy's base is the Ace.
 TablePosition NearlyWon(const SolitaireGame& game) {
+    if (game.Constants().gameName == "Montana") return MontanaNearlyWon(game);
     TablePosition table = game.Position();
     std::vector<std::size_t> foundations, columns;
     for (std::size_t i = 0; i < game.Views().size(); ++i) {
