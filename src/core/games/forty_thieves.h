@@ -41,6 +41,7 @@ class FortyThievesGame : public SolitaireGame {
 
     void Click(TCardPileView& view) override;
     void KeyPress(char key) override;
+    bool UsesKey(char key) const override { return key == ' '; }
     void MenuOpening() override;
 
     TCardPileView& StockView() const { return *stock_; }

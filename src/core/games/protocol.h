@@ -193,10 +193,19 @@ public:
     bool DragOver(TCardPileView* view);
     // The button released, wherever: the cards go to the sticky destination or back.
     void Drop();
+    // The lifted cards go back where they came from and nothing is played, whatever the
+    // destination was (the keyboard's Escape; a mouse has no such gesture).
+    void CancelDrag();
     virtual void DoubleClick(TCardPileView& view);
     virtual void Click(TCardPileView& view);
     virtual void TableMouseDown(MouseButton button);
     virtual void KeyPress(char key);
+    // Whether the game plays a key of its own (Space turns a stock): the window's
+    // keyboard play then leaves that key to the game.
+    virtual bool UsesKey(char key) const {
+        (void)key;
+        return false;
+    }
 
     TCardPileView* DragSource() const { return dragSource_; }
     const std::vector<std::unique_ptr<TCardPileView>>& Views() const { return views_; }

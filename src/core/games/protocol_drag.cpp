@@ -87,6 +87,12 @@ void SolitaireGame::Drop() {
     if (destination != nullptr) CompleteDrag(*source, *destination, moving);
 }
 
+void SolitaireGame::CancelDrag() {
+    if (dragSource_ == nullptr) return;
+    dragSource_->Destination = nullptr;
+    Drop();
+}
+
 TCardPileView* SolitaireGame::BuiltColumnThenEmptyThenFoundation(const std::vector<TCardPileView*>& columns,
                                                                 const std::vector<TCardPileView*>& foundations,
                                                                 TCardPileView& source, const TCardPile& moving) {

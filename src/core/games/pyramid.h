@@ -23,6 +23,7 @@ class PyramidGame : public SolitaireGame {
 
     void Click(TCardPileView& view) override;
     void KeyPress(char key) override;
+    bool UsesKey(char key) const override { return key == ' '; }
 
     // View n of the pyramid, 1 to 28, counted row by row from the apex.
     TCardPileView& PyramidView(int n) const {

@@ -20,6 +20,7 @@ public:
 
     void Click(TCardPileView& view) override;
     void KeyPress(char key) override;
+    bool UsesKey(char key) const override { return key == ' '; }
 
     TCardPileView& StockView() const { return *stock_; }
     TCardPileView& WasteView() const { return *waste_; }

@@ -20,6 +20,7 @@ class SpiderGame : public SolitaireGame {
 
     void Click(TCardPileView& view) override;
     void KeyPress(char key) override;
+    bool UsesKey(char key) const override { return key == ' '; }
 
     TCardPileView& StockView() const { return *stock_; }
     const std::vector<TCardPileView*>& Foundations() const { return foundations_; }

@@ -21,13 +21,21 @@ int TCardPileView::CardIndexAt(int x, int y) const {
     return -1;
 }
 
+namespace {
+// A press goes a little inside a card's corner, clear of its edge.
+constexpr int kGripInset = 2;
+}  // namespace
+
 std::optional<std::pair<int, int>> TCardPileView::GripPoint(int index) const {
-    // A little inside the card's corner, clear of its edge.
-    constexpr int kInset = 2;
-    const int x = CardLeft(index) + kInset;
-    const int y = CardTop(index) + kInset;
+    const int x = CardLeft(index) + kGripInset;
+    const int y = CardTop(index) + kGripInset;
     if (index < 0 || index >= Pile.GetCardCount() || CardIndexAt(x, y) != index) return std::nullopt;
     return std::make_pair(x, y);
+}
+
+std::pair<int, int> TCardPileView::PressPoint(int index) const {
+    if (const auto grip = GripPoint(index)) return *grip;
+    return {CardLeft(index) + kGripInset, CardTop(index) + kGripInset};
 }
 
 void TCardPileView::MouseDown(MouseButton button, int x, int y) {

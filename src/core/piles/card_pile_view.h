@@ -79,6 +79,9 @@ public:
     // A point of card i that no card above it covers, where a player presses to pick
     // it; none when the cards above hide it (a squared pile shows only its top).
     std::optional<std::pair<int, int>> GripPoint(int index) const;
+    // Where a press meant for card i lands: its grip point, or a little inside the
+    // corner of a card the cards above hide (the press still finds the pile).
+    std::pair<int, int> PressPoint(int index) const;
 
     // Press: resets the drag decision and, for the left button, finds the topmost
     // card under (x, y) in the view's own coordinates.

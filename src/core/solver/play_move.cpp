@@ -4,9 +4,7 @@ namespace solver {
 namespace {
 
 void Press(SolitaireGame& game, TCardPileView& view, int index) {
-    const int i = index < 0 ? 0 : index;
-    const auto grip = view.GripPoint(i);
-    const auto [x, y] = grip ? *grip : std::make_pair(view.CardLeft(i) + 2, view.CardTop(i) + 2);
+    const auto [x, y] = view.PressPoint(index < 0 ? 0 : index);
     game.MouseDown(view, MouseButton::Left, {}, x, y);
 }
 

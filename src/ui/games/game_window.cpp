@@ -18,6 +18,7 @@
 #include "cards/card_imagery.h"
 #include "games/drag_layer.h"
 #include "games/hint_show.h"
+#include "games/keyboard_play.h"
 #include "games/solver_assistant.h"
 #include "services/profile.h"
 #include "services/winnable_deals.h"
@@ -84,6 +85,7 @@ GameWindow::GameWindow(const GameEntry& entry, _CardSize size, std::optional<std
     for (const auto& view : game_->Views()) piles_.push_back(new PileWidget(*view, *this));
     BuildTableLabel();
     dragLayer_ = new DragLayer(*this);
+    keyboard_ = std::make_unique<KeyboardPlay>(*this, *dragLayer_);
     BuildMenu();
     Shell().applyBackground(*this);
     ColourTableLabel();
@@ -205,6 +207,9 @@ void GameWindow::BuildMenu() {
 // makes the deal proven under the old ones, and any hint found, stale.
 void GameWindow::RunGameCommand(Command command) {
     if (hintShow_) hintShow_->Stop();
+    keyboard_->PutBack();
+    // A deal starts with no cursor showing, whichever way it was asked for.
+    if (command == Command::NewGame || command == Command::Restart) keyboard_->Hide();
     if (command == Command::NewGame && game_->WinnableDealsOnly() && !Assistant().WinnableDealReady()) {
         WaitForWinnableDeal();
         return;
@@ -313,6 +318,7 @@ PileWidget* GameWindow::PileAt(QPoint pointInWindow) const {
 // that release not at all.
 void GameWindow::PilePressed(PileWidget& pile, QMouseEvent& event, bool doubleClick) {
     if (hintShow_) hintShow_->Stop();
+    keyboard_->Hide();
     const auto button = ButtonOf(event.button());
     if (dragging_ || !button) return;
     const bool left = *button == MouseButton::Left;
@@ -365,6 +371,7 @@ void GameWindow::PileReleased(PileWidget& pile, QMouseEvent& event) {
 
 void GameWindow::mousePressEvent(QMouseEvent* event) {
     if (hintShow_) hintShow_->Stop();
+    keyboard_->Hide();
     const auto button = ButtonOf(event->button());
     if (!button) return;
     if (*button == MouseButton::Right) {
@@ -373,6 +380,27 @@ void GameWindow::mousePressEvent(QMouseEvent* event) {
     }
     game_->TableMouseDown(*button);
     SyncMenu();
+}
+
+// Tab and Shift+Tab are keys of play too: they reach the window before Qt's own focus
+// chain would take them.
+bool GameWindow::event(QEvent* event) {
+    if (event->type() == QEvent::KeyPress && PlayKey(static_cast<QKeyEvent&>(*event))) return true;
+    return QWidget::event(event);
+}
+
+bool GameWindow::PlayKey(const QKeyEvent& event) {
+    if (game_->DragSource() != nullptr && !keyboard_->Lifting()) return false;  // the mouse is dragging
+    if (!keyboard_->IsPlayKey(event)) return false;
+    if (hintShow_) hintShow_->Stop();
+    keyboard_->KeyPressed(event);
+    SyncMenu();
+    return true;
+}
+
+void GameWindow::Announce(const QString& text) {
+    setAccessibleDescription(text);
+    if (auto* pile = qobject_cast<PileWidget*>(focusWidget())) pile->setAccessibleDescription(text);
 }
 
 void GameWindow::keyPressEvent(QKeyEvent* event) {
@@ -384,6 +412,7 @@ void GameWindow::keyPressEvent(QKeyEvent* event) {
         return;
     }
     if (event->key() == Qt::Key_Space && !event->isAutoRepeat()) {
+        keyboard_->PutBack();
         game_->KeyPress(' ');
         SyncMenu();
         return;
@@ -463,6 +492,8 @@ bool GameWindow::Confirm(const std::string& text) {
 // With winnable deals only and none ready yet, the win window's New Game waits for one
 // like the menu's: the game hears OK, and the deal follows once it is proven.
 int GameWindow::ShowWinWindow() {
+    keyboard_->Hide();
+    Announce("Game won.");
     const int answer = Shell().showWinWindow(this);
     if (answer != WIN_NEW_GAME || !game_->WinnableDealsOnly() || Assistant().WinnableDealReady()) return answer;
     QTimer::singleShot(0, this, [this] { RunGameCommand(Command::NewGame); });

@@ -13,6 +13,7 @@
 
 class DragLayer;
 class HintShow;
+class KeyboardPlay;
 class PileWidget;
 class SolverAssistant;
 class QAction;
@@ -37,6 +38,14 @@ public:
     const GameEntry& Entry() const { return entry_; }
     _CardSize CardSize() const { return layout_.cardSize; }
     PileWidget* WidgetFor(const TCardPileView& view) const;
+    const std::vector<PileWidget*>& Piles() const { return piles_; }
+    KeyboardPlay& Keyboard() const { return *keyboard_; }
+    // Keys of the pile widgets and of the window; true when a key of play took it.
+    bool PlayKey(const QKeyEvent& event);
+    // Says something a screen reader speaks at once (a refused move, a win): the
+    // window's accessible description and the cursor pile's change to it. Qt before 6.8
+    // has no announcement of its own.
+    void Announce(const QString& text);
     QMenu& PopupMenu() const { return *menu_; }
     QAction* Action(Command command) const;
 
@@ -84,6 +93,7 @@ public:
     QLabel* TableLabelWidget() const { return tableLabel_; }
 
 protected:
+    bool event(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -132,6 +142,7 @@ private:
     // Made on first use: a window whose player never asks for the solver starts no thread.
     std::unique_ptr<SolverAssistant> assistant_;
     HintShow* hintShow_ = nullptr;
+    std::unique_ptr<KeyboardPlay> keyboard_;
     // The player's New Game waits for a deal proven winnable, but not without end.
     bool newGameWaiting_ = false;
     QTimer* winnableWait_ = nullptr;

@@ -1,24 +1,28 @@
 #include "games/pile_widget.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
 #include "cards/card_imagery.h"
+#include "piles/pile_description.h"
 #include "games/game_window.h"
+#include "games/keyboard_play.h"
 #include "games/table_colour.h"
 
 namespace {
 
 const QColor kEtchShadow(0, 0, 0);
 const QColor kEtchLight(128, 128, 128);
-// The dotted frame round the pile that has the keyboard's attention.
+// The dotted frame round the keyboard's cursor.
 const QColor kFocusMark(255, 255, 160);
 
 }  // namespace
 
 PileWidget::PileWidget(TCardPileView& view, GameWindow& window) : QWidget(&window), view_(view), window_(window) {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    // Tab walks the piles, so that the menu key can open the menu at one of them.
+    // The keyboard's cursor is the focus, so that a screen reader follows it; the menu
+    // key opens the menu at it.
     setFocusPolicy(Qt::TabFocus);
     setObjectName(QString::fromStdString(view.Name));
     view_.SetObserver([this](TCardPileView&, RedrawKind kind) { Refresh(kind); });
@@ -37,6 +41,9 @@ void PileWidget::FollowView() {
     else
         setVisible(view_.Visible);
     setToolTip(view_.ShowHint ? QString::fromStdString(view_.Hint) : QString());
+    // Every change of the pile passes here, so a screen reader's name for it keeps up.
+    const QString name = QString::fromStdString(PileDescription(view_));
+    if (name != accessibleName()) setAccessibleName(name);
 }
 
 void PileWidget::Refresh(RedrawKind kind) {
@@ -94,11 +101,26 @@ void PileWidget::SetLifted(int cardCount) {
 void PileWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     PaintPile(painter);
-    if (hasFocus()) {
+    if (window_.Keyboard().CursorOn(*this)) {
         painter.setPen(QPen(kFocusMark, 1, Qt::DotLine));
         painter.setBrush(Qt::NoBrush);
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        painter.drawRect(CursorFrame().adjusted(0, 0, -1, -1));
     }
+}
+
+QRect PileWidget::CursorFrame() const {
+    const int depth = window_.Keyboard().Depth(*this);
+    const int count = view_.Pile.GetCardCount();
+    if (depth <= 1 || depth > count) return rect();
+    const PileRect from = view_.CardRect(count - depth);
+    const PileRect top = view_.CardRect(count - 1);
+    return QRect(QPoint(from.left, from.top), QPoint(top.right - 1, top.bottom - 1)).intersected(rect());
+}
+
+// Tab and Shift+Tab would move Qt's focus before the window heard them.
+bool PileWidget::event(QEvent* event) {
+    if (event->type() == QEvent::KeyPress && window_.PlayKey(static_cast<QKeyEvent&>(*event))) return true;
+    return QWidget::event(event);
 }
 
 void PileWidget::focusInEvent(QFocusEvent* event) {

@@ -22,6 +22,7 @@ public:
     void SetLifted(int cardCount);
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -33,6 +34,8 @@ protected:
 private:
     void FollowView();
     void PaintPile(QPainter& painter);
+    // Round the cards the keyboard's Enter would take, or the whole pile.
+    QRect CursorFrame() const;
 
     TCardPileView& view_;
     GameWindow& window_;

@@ -252,6 +252,8 @@ private:
             {Qt::Key_S, Qt::ControlModifier}, {Qt::Key_F1, Qt::NoModifier},     {Qt::Key_Escape, Qt::NoModifier},
             {Qt::Key_Return, Qt::NoModifier}, {Qt::Key_Left, Qt::NoModifier},   {Qt::Key_Down, Qt::NoModifier},
             {Qt::Key_A, Qt::NoModifier},      {Qt::Key_F2, Qt::NoModifier},     {Qt::Key_Space, Qt::ShiftModifier},
+            {Qt::Key_Up, Qt::NoModifier},     {Qt::Key_Right, Qt::NoModifier},  {Qt::Key_Home, Qt::NoModifier},
+            {Qt::Key_Return, Qt::NoModifier},
         };
         const auto& [key, modifiers] = keys[random_() % keys.size()];
         QWidget* focus = QApplication::focusWidget();
