@@ -17,6 +17,7 @@
 #include "shell/launcher/launcher_tray.h"
 #include "shell/launcher/shell_wiring.h"
 #include "shell/launcher/sys_requirements_form.h"
+#include "shell/preferences/preference_model.h"
 #include "support/launcher_fixture.h"
 
 namespace {
@@ -200,7 +201,7 @@ TEST_F(LauncherSelectionTest, AnotherGameOrAnotherCardSizeClosesTheOpenGame) {
 
     Choose(launcher, kKlondikeRow);
     ASSERT_NE(Window("TKlondikeForm"), nullptr);
-    PreferencesDlg()->CardSize = 0;
+    Preferences().cardSize = CZ_SMALL;
     Choose(launcher, kKlondikeRow);
     EXPECT_EQ(Window("TKlondikeForm"), nullptr);
     EXPECT_NE(Window("TsKlondikeForm"), nullptr);

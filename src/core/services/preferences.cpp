@@ -14,6 +14,8 @@ void ReadColor(TProfile& profile, const char* key, std::uint32_t& color) {
 
 }  // namespace
 
+_CardSize PreferredCardSize(int cardSizeValue) { return cardSizeValue == 0 ? CZ_SMALL : CZ_LARGE; }
+
 PreferenceValues ReadPreferences(TProfile& profile, int desktopWidth) {
     PreferenceValues values;
     values.BackIndex = profile.ReadInteger("BackIndex").value_or(values.BackIndex);

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "cards/card_size.h"
+
 class TProfile;
 
 // The player's preferences, as the "Preferences" section keeps them.
@@ -22,6 +24,9 @@ struct PreferenceValues {
     std::optional<std::string> CustomImage;
     std::optional<std::string> BackgroundImage;
 };
+
+// The card size a "CardSize" value stands for: 0 small cards, anything else large.
+_CardSize PreferredCardSize(int cardSizeValue);
 
 // Reads every preference with its default. A first start has no "CardSize": large
 // cards when the desktop is wider than 800 pixels, and the choice is written at once.

@@ -10,6 +10,7 @@
 #include "shell/launcher/display_probe.h"
 #include "shell/launcher/game_preview.h"
 #include "shell/preferences/preferences_dialog.h"
+#include "shell/preferences/preference_model.h"
 #include "shell/launcher/solitaire_form.h"
 #include "shell/launcher/sys_requirements_form.h"
 
@@ -17,8 +18,6 @@ namespace {
 
 constexpr int kSvgaWidth = 800;
 constexpr int kXgaWidth = 1024;
-constexpr int kSmallCardsPreference = 0;
-constexpr int kLargeCardsPreference = 1;
 
 // A window that was closed lingers until its deferred release; it no longer counts.
 GameWindow* OpenWindow(const std::string& windowClass) {
@@ -26,10 +25,6 @@ GameWindow* OpenWindow(const std::string& windowClass) {
     return window != nullptr && !window->isHidden() ? window : nullptr;
 }
 
-int CardSizePreference() {
-    const TPreferencesDlg* preferences = PreferencesDlg();
-    return preferences != nullptr ? preferences->CardSize : kLargeCardsPreference;
-}
 
 }  // namespace
 
@@ -56,13 +51,10 @@ void TSolitaireForm::OpenListedGame(std::optional<std::uint32_t> firstDealSeed) 
     ScreenUnder1024 = width < kXgaWidth;
 
     const GameEntry& game = games[static_cast<std::size_t>(index)];
-    const int cardSize = CardSizePreference();
+    const _CardSize size = Preferences().cardSize;
     // The same game already open at this card size stays as it is.
-    if (cardSize == kLargeCardsPreference && !OpenWindow(game.largeWindowClass)) {
-        OpenSelectedGame(game, CZ_LARGE, firstDealSeed);
-    } else if (cardSize == kSmallCardsPreference && !OpenWindow(game.smallWindowClass)) {
-        OpenSelectedGame(game, CZ_SMALL, firstDealSeed);
-    }
+    if (!OpenWindow(size == CZ_SMALL ? game.smallWindowClass : game.largeWindowClass))
+        OpenSelectedGame(game, size, firstDealSeed);
     LastListIndex = gameSelectListBox_->currentRow();
 }
 

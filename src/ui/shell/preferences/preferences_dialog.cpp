@@ -1,4 +1,5 @@
 #include "shell/preferences/preferences_dialog.h"
+#include "shell/preferences/preference_model.h"
 
 #include "games/game_window.h"
 
@@ -69,7 +70,8 @@ TPreferencesDlg::TPreferencesDlg(QWidget* parent)
     FormCreate();
 }
 
-TPreferencesDlg::~TPreferencesDlg() = default;
+// The model goes back to its defaults with the preferences that set it.
+TPreferencesDlg::~TPreferencesDlg() { Preferences() = {}; }
 
 void TPreferencesDlg::FormCreate() {
     // Reads and applies the stored preferences; the controls show them once built.
@@ -82,7 +84,8 @@ void TPreferencesDlg::FormCreate() {
     CardImagery::SetBackIndex(BackIndex);
 
     if (CardSize != kSmallCards) CardSize = kLargeCards;
-    CardImagery::SetCardSize(CardSize == kSmallCards ? CZ_SMALL : CZ_LARGE);
+    Preferences().cardSize = PreferredCardSize(CardSize);
+    CardImagery::SetCardSize(Preferences().cardSize);
 
     if (!InRange(BackgroundIndex, kBackgroundTypeCount)) BackgroundIndex = 0;
     if (!InRange(GradientIndex, kGradientDirectionCount)) GradientIndex = 0;
@@ -146,6 +149,7 @@ void TPreferencesDlg::FormClose() {
     }
     ApplyTrayMode();
     if (PagesBuilt()) CardSize = radioGroup1_->ItemIndex() == kSmallCards ? kSmallCards : kLargeCards;
+    Preferences().cardSize = PreferredCardSize(CardSize);
     WritePreferences(profile_, *this);
     if (CardSize != openedWith) CardSizeChanged = true;
 }

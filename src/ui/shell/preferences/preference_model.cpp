@@ -1,0 +1,6 @@
+#include "shell/preferences/preference_model.h"
+
+PreferenceModel& Preferences() {
+    static PreferenceModel model;
+    return model;
+}
