@@ -98,16 +98,26 @@ TEST_F(PlacementUnderWindowManager, AGameWindowClosedMaximisedComesBackNormalWhe
     window->close();
 }
 
-class LauncherUnderWindowManager : public LauncherTest {};
+class LauncherUnderWindowManager : public LauncherTest {
+protected:
+    // Starts the launcher, lets the window manager frame it and moves it to a known
+    // place; answers that place.
+    QRect PlacedLauncher(TSolitaireForm*& launcher) {
+        launcher = &Start();
+        launcher->show();
+        EXPECT_TRUE(WaitFor([&] { return placement::Framed(*launcher); })) << "no window manager framed the launcher";
+        const QRect client(QPoint(220, 190), launcher->size());
+        launcher->setGeometry(client);
+        EXPECT_TRUE(WaitFor([&] { return launcher->geometry() == client; }));
+        return client;
+    }
+};
 
 TEST_F(LauncherUnderWindowManager, TheLauncherComesBackWhereItWasClosed) {
     if (!OnRealDisplay()) GTEST_SKIP() << "needs a display with a window manager";
-    TSolitaireForm* launcher = &Start();
-    launcher->show();
-    ASSERT_TRUE(WaitFor([&] { return placement::Framed(*launcher); })) << "no window manager framed the launcher";
-    const QRect client(QPoint(220, 190), launcher->size());
-    launcher->setGeometry(client);
-    ASSERT_TRUE(WaitFor([&] { return launcher->geometry() == client; }));
+    TSolitaireForm* launcher = nullptr;
+    const QRect client = PlacedLauncher(launcher);
+    ASSERT_FALSE(HasFailure());
 
     for (int start = 1; start <= 3; ++start) {
         ASSERT_TRUE(launcher->close());
@@ -122,12 +132,9 @@ TEST_F(LauncherUnderWindowManager, TheLauncherComesBackWhereItWasClosed) {
 // starts in its normal place all the same.
 TEST_F(LauncherUnderWindowManager, ALauncherSavedMaximisedStartsInItsNormalPlace) {
     if (!OnRealDisplay()) GTEST_SKIP() << "needs a display with a window manager";
-    TSolitaireForm* launcher = &Start();
-    launcher->show();
-    ASSERT_TRUE(WaitFor([&] { return placement::Framed(*launcher); })) << "no window manager framed the launcher";
-    const QRect client(QPoint(220, 190), launcher->size());
-    launcher->setGeometry(client);
-    ASSERT_TRUE(WaitFor([&] { return launcher->geometry() == client; }));
+    TSolitaireForm* launcher = nullptr;
+    const QRect client = PlacedLauncher(launcher);
+    ASSERT_FALSE(HasFailure());
     ASSERT_TRUE(launcher->close());
     auto saved = LoadPlacement(Shell().settingsFile, kLauncherSection);
     ASSERT_TRUE(saved.has_value());
