@@ -14,8 +14,8 @@
 
 #include "bench_arguments.h"
 #include "cards/shuffle.h"
+#include "solver/sandbox.h"
 #include "solver/solver.h"
-#include "support/fake_host.h"
 #include "support/temp_settings.h"
 
 namespace {
@@ -49,19 +49,17 @@ int main(int argc, char** argv) {
                 "median ms", "p95 ms", "positions/s");
     for (const GameEntry* entry : arguments.games) {
         TempSettings settings;
-        FakeHost host;
         int counts[3] = {};
         std::vector<double> times;
         double positions = 0, seconds = 0;
         for (int deal = 0; deal < arguments.count; ++deal) {
-            host.nextDealSeed = firstSeed + static_cast<std::uint32_t>(deal);
-            auto game = entry->make(*entry->LayoutFor(CZ_LARGE), host, settings.File());
-            game->Create();
-            // As the program's own solver window: a win found records nothing.
-            game->KeepOffTheRecord();
+            // The program's own solver window, which records nothing and shows nothing.
+            solver::Sandbox sandbox(*entry, *entry->LayoutFor(CZ_LARGE), settings.File(),
+                                    firstSeed + static_cast<std::uint32_t>(deal));
+            SolitaireGame& game = sandbox.Game();
 
             const auto start = std::chrono::steady_clock::now();
-            const solver::Result result = solver::Solve(*game, limits);
+            const solver::Result result = solver::Solve(game, limits);
             const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             ++counts[static_cast<int>(result.verdict)];
             times.push_back(elapsed * 1000);
@@ -70,7 +68,6 @@ int main(int argc, char** argv) {
                             verdictNames[static_cast<int>(result.verdict)], elapsed * 1000);
             positions += static_cast<double>(result.positions);
             seconds += elapsed;
-            game->Close();
         }
         std::printf("%-20s %6d %9d %11d %8d %10.1f %10.1f %12.0f\n", entry->listText.c_str(), arguments.count,
                     counts[0], counts[1], counts[2], Percentile(times, 0.5), Percentile(times, 0.95),

@@ -52,7 +52,7 @@ TEST_P(PositionEveryGameTest, APositionLaidOutOnAnotherWindowPlaysOnAlike) {
     copy->SetPosition(game->Position());
     ASSERT_EQ(copy->Position(), game->Position());
     for (int i = 0; i < kRandomSteps; ++i) {
-        ASSERT_EQ(solver::PositionKey(*copy), solver::PositionKey(*game)) << "after " << i << " more moves";
+        ASSERT_EQ(solver::KeyOf(*copy), solver::KeyOf(*game)) << "after " << i << " more moves";
         const std::vector<solver::Step> steps = StepsOf(*game);
         ASSERT_EQ(StepsOf(*copy), steps);
         if (steps.empty() || game->Won()) break;
@@ -98,12 +98,12 @@ TEST_F(HintFreeCellTest, AHintFollowsTheFoundLineMoveByMove) {
     ASSERT_EQ(hint.verdict, solver::Verdict::Winnable);
     ASSERT_EQ(hint.moves.size(), 1u);
     EXPECT_FALSE(game->Won()) << "the hint leaves the game where it stood";
-    const auto first = hint.NextFrom(solver::PositionKey(*game));
+    const auto first = hint.NextFrom(solver::KeyOf(*game));
     ASSERT_TRUE(first);
     EXPECT_EQ(*first, hint.moves[0]);
     EXPECT_TRUE(solver::PlayMove(*game, solver::MoveOf(*game, *first)));
     EXPECT_TRUE(game->Won());
-    EXPECT_FALSE(hint.NextFrom(solver::PositionKey(*game)));
+    EXPECT_FALSE(hint.NextFrom(solver::KeyOf(*game)));
 }
 
 // No win in sight but a move to make: the rule's move, a card home before anything else;
@@ -114,7 +114,7 @@ TEST_F(HintFreeCellTest, WithoutAWinTheRuleSendsACardHomeFirstAndKnowsWhenNothin
     EXPECT_FALSE(solver::RuleMove(*game));
     const solver::HintLine none = solver::FindHint(*game, {});
     EXPECT_EQ(none.verdict, solver::Verdict::Unwinnable);
-    EXPECT_FALSE(none.NextFrom(solver::PositionKey(*game)));
+    EXPECT_FALSE(none.NextFrom(solver::KeyOf(*game)));
 
     Lay(Nth(game->Columns(), 1), "AH");
     const auto move = solver::RuleMove(*game);

@@ -294,6 +294,12 @@ void FortyThievesGame::GameCommand(Command command) {
 
 // --- what a solver needs beside the piles ---
 
+// The two foundations of a suit differ only by their cards, and so do the columns, unless
+// each keeps a base card of its own.
+bool FortyThievesGame::Interchangeable(PileRole role) const {
+    return role == PileRole::Foundation || (role == PileRole::Tableau && !rules_.baseCards);
+}
+
 // With two decks, which of two equal cards is a column's base is not on the table: each
 // column's base is kept by its place in the column (-1 for none).
 std::vector<int> FortyThievesGame::PlayState() const {

@@ -52,6 +52,7 @@ class FortyThievesGame : public SolitaireGame {
     CardRef BaseCard(int column) const;
     std::vector<int> PlayState() const override;
     void SetPlayState(const std::vector<int>& state) override;
+    bool Interchangeable(PileRole role) const override;
     bool HomeSafeOnceLowerRanksAre() const override { return true; }
     bool MayBuildOn(const TCard& card, const TCard& base) const override { return Builds(card, base); }
 

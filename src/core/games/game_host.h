@@ -26,6 +26,9 @@ public:
     virtual void ShowPreferences() = 0;
     virtual void ShowHelp(int topic) = 0;
     virtual void SetCaption(const std::string& caption) = 0;
+    // Whether a caption is shown at all: a host that shows none spares the game making
+    // one after every move (the solver's game makes hundreds of thousands a second).
+    virtual bool ShowsCaption() const { return true; }
     virtual void Play(Sound sound) = 0;
     virtual bool DealAnimationOn() const = 0;
     // Tells the launcher whether the latest close query let the window go.

@@ -26,6 +26,8 @@ public:
     const std::vector<TCardPileView*>& Columns() const { return columns_; }
     bool Interchangeable(PileRole role) const override;
     bool OnlyTopCardPlays(const TCardPileView& view) const override;
+    // Cards play by rank alone.
+    bool SuitsPlay() const override { return false; }
 
 protected:
     void Deal(bool replay, bool quiet) override;

@@ -148,7 +148,7 @@ std::string SolitaireGame::Caption() const { return CaptionFor(score_); }
 
 void SolitaireGame::UpdateScoreAndCaption() {
     score_ = ComputeScore();
-    host_.SetCaption(CaptionFor(score_));
+    if (host_.ShowsCaption()) host_.SetCaption(CaptionFor(score_));
 }
 
 // Columns reach down to the bottom edge; views anchored to it keep their distance.

@@ -140,6 +140,7 @@ public:
     // The position as plain data, and the same position laid out on this window: the
     // cards are this window's own, so the game must be the same one with the same decks.
     // Laying it out clears the history; the game is in play (or untouched at no moves).
+    // A position without a dealt deck keeps the window's own.
     TablePosition Position() const;
     void SetPosition(const TablePosition& position);
     // From here on the game neither reads nor writes the settings file: a window the
@@ -170,6 +171,9 @@ public:
     // on: free cells always, and a game's columns or foundations where nothing but
     // their cards sets them apart.
     virtual bool Interchangeable(PileRole role) const { return role == PileRole::FreeCell; }
+    // Whether any rule reads a card's suit. Where none does (Golf, Pyramid), positions
+    // that differ only in the suits of their cards play alike.
+    virtual bool SuitsPlay() const { return true; }
     // A step of chance the player may still take beside the listed moves (Montana's
     // shuffles): no search of the moves alone can call such a position lost.
     virtual bool ChanceLeft() const { return false; }

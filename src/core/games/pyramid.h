@@ -41,6 +41,8 @@ class PyramidGame : public SolitaireGame {
     static std::vector<int> CoveredViews(int n);
     std::vector<int> PlayState() const override;
     void SetPlayState(const std::vector<int>& state) override;
+    // Pairs make thirteen whatever their suits.
+    bool SuitsPlay() const override { return false; }
 
   protected:
     void Deal(bool replay, bool quiet) override;

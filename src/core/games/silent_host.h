@@ -15,6 +15,7 @@ public:
     void ShowPreferences() override {}
     void ShowHelp(int) override {}
     void SetCaption(const std::string&) override {}
+    bool ShowsCaption() const override { return false; }
     void Play(Sound) override {}
     bool DealAnimationOn() const override { return false; }
     void SetCloseAllowed(bool) override {}

@@ -1,21 +1,20 @@
 #include "solver/hint.h"
 
 #include "solver/play_move.h"
-#include "solver/position_key.h"
 #include "solver/progress.h"
 
 namespace solver {
 
-std::optional<Step> HintLine::NextFrom(const std::string& key) const {
+std::optional<Step> HintLine::NextFrom(const PositionKey& key) const {
     for (std::size_t i = 0; i < keysBefore.size() && i < moves.size(); ++i)
         if (keysBefore[i] == key) return moves[i];
-    if (ruleMove && !keysBefore.empty() && keysBefore.front() == key) return ruleMove;
+    if (bestMove && !keysBefore.empty() && keysBefore.front() == key) return bestMove;
     return std::nullopt;
 }
 
 HintLine FindHint(SolitaireGame& game, const Limits& limits, const std::atomic<bool>* cancel) {
     const TablePosition start = game.Position();
-    const std::string startKey = PositionKey(game);
+    const PositionKey startKey = KeyOf(game);
     HintLine hint;
     const Result result = Solve(game, limits, cancel);
     hint.verdict = result.verdict;
@@ -23,20 +22,20 @@ HintLine FindHint(SolitaireGame& game, const Limits& limits, const std::atomic<b
     if (result.verdict == Verdict::Winnable) {
         hint.moves = result.moves;
         for (const Step& step : result.moves) {
-            hint.keysBefore.push_back(PositionKey(game));
+            hint.keysBefore.push_back(KeyOf(game));
             PlayMove(game, MoveOf(game, step));
         }
         game.SetPosition(start);
         return hint;
     }
     hint.keysBefore.push_back(startKey);
-    hint.ruleMove = RuleMove(game);
+    hint.bestMove = result.bestMove ? result.bestMove : RuleMove(game);
     return hint;
 }
 
 std::optional<Step> RuleMove(SolitaireGame& game) {
     const TablePosition start = game.Position();
-    const std::string startKey = PositionKey(game);
+    const PositionKey startKey = KeyOf(game);
     std::optional<Step> best;
     int bestProgress = 0;
     for (const GameMove& move : game.LegalMoves()) {
@@ -47,7 +46,7 @@ std::optional<Step> RuleMove(SolitaireGame& game) {
             continue;
         }
         const int progress = Progress(game);
-        const bool changes = PositionKey(game) != startKey;
+        const bool changes = !(KeyOf(game) == startKey);
         game.SetPosition(start);
         if (!changes) continue;
         if (home) return step;

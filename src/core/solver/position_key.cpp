@@ -1,78 +1,119 @@
 #include "solver/position_key.h"
 
 #include <algorithm>
-#include <string_view>
+#include <bit>
 #include <vector>
 
 namespace solver {
 namespace {
 
-// A card is one byte below kPileEnd: its place in the deck, plus kFaceUp when it shows.
-constexpr char kFaceUp = 64;
-constexpr char kPileEnd = 127;
-// A view's flags open its pile, in a byte of their own range.
-constexpr unsigned char kFlagsBase = 128;
-constexpr char kStateStart = '#';
+// A card is its place in the deck, plus kFaceUp when it shows.
+constexpr std::uint64_t kFaceUp = 64;
 constexpr int kBitsPerByte = 8;
-constexpr int kBytesPerNumber = 4;
+constexpr int kCardsPerWord = 8;
 
-char CardByte(const TCard& card) { return static_cast<char>(card.FaceIndex() + (card.FaceUp ? kFaceUp : 0)); }
-
-void AppendPile(std::string& text, const SolitaireGame& game, const TCardPileView& view) {
-    const int flags = static_cast<int>(view.State) | (view.AllowDrag ? 4 : 0) | (view.Visible ? 8 : 0);
-    text += static_cast<char>(kFlagsBase + flags);
-    if (game.OnlyTopCardPlays(view)) {
-        // A pile holds fewer cards than a byte counts: two decks at most.
-        text += static_cast<char>(view.Pile.GetCardCount());
-        if (const CardRef top = view.Pile.Top()) text += CardByte(*top);
-    } else {
-        for (const CardRef& card : view.Pile.Cards) text += CardByte(*card);
+// Two lanes, each a multiply and a shift per word, with different constants, so that
+// words that collide in one lane do not in the other.
+class Hasher {
+public:
+    void Add(std::uint64_t word) {
+        a_ = (a_ ^ word) * 0xff51afd7ed558ccdULL;
+        a_ ^= a_ >> 32;
+        b_ = std::rotl(b_ + word, 23) * 0xc4ceb9fe1a85ec53ULL;
+        b_ ^= b_ >> 29;
     }
-    text += kPileEnd;
+    // The cards of a pile go in eight to a word.
+    void AddCard(std::uint64_t cardByte) {
+        pending_ |= cardByte << (pendingCards_ * kBitsPerByte);
+        if (++pendingCards_ == kCardsPerWord) Flush();
+    }
+    void Flush() {
+        if (pendingCards_ == 0) return;
+        Add(pending_);
+        pending_ = 0;
+        pendingCards_ = 0;
+    }
+    PositionKey Key() {
+        Flush();
+        return {Finish(a_), Finish(b_ ^ 0x9e3779b97f4a7c15ULL)};
+    }
+    // The lanes as they stand: enough to tell piles apart and put them in order, for a
+    // hasher that goes on to mix them.
+    PositionKey Lanes() const { return {a_, b_}; }
+
+private:
+    static std::uint64_t Finish(std::uint64_t h) {
+        h ^= h >> 33;
+        h *= 0xff51afd7ed558ccdULL;
+        h ^= h >> 33;
+        h *= 0xc4ceb9fe1a85ec53ULL;
+        return h ^ (h >> 33);
+    }
+
+    std::uint64_t a_ = 0x243f6a8885a308d3ULL;
+    std::uint64_t b_ = 0x13198a2e03707344ULL;
+    std::uint64_t pending_ = 0;
+    int pendingCards_ = 0;
+};
+
+// In a game whose rules never read a suit, a card is its rank alone.
+std::uint64_t CardByte(const TCard& card, bool suitsPlay) {
+    const int face = suitsPlay ? card.FaceIndex() : card.Value;
+    return static_cast<std::uint64_t>(face) + (card.FaceUp ? kFaceUp : 0);
 }
 
-// A pile of a role whose piles trade places freely, as it lies in the scratch text.
-struct Span {
+// One pile's description, its flags and size, then its cards (or only its top card).
+void AddPile(Hasher& hasher, const SolitaireGame& game, const TCardPileView& view, bool suitsPlay) {
+    const std::uint64_t flags = static_cast<std::uint64_t>(view.State) | (view.AllowDrag ? 4u : 0u) |
+                                (view.Visible ? 8u : 0u);
+    hasher.Add(flags << 32 | static_cast<std::uint64_t>(view.Pile.GetCardCount()));
+    if (game.OnlyTopCardPlays(view)) {
+        if (const CardRef top = view.Pile.Top()) hasher.AddCard(CardByte(*top, suitsPlay));
+    } else {
+        for (const CardRef& card : view.Pile.Cards) hasher.AddCard(CardByte(*card, suitsPlay));
+    }
+    hasher.Flush();
+}
+
+// A pile that may trade places with others of its role, described on its own so that
+// the piles of a role can be put in order.
+struct InterchangeablePile {
     PileRole role;
-    std::size_t start;
-    std::size_t length;
+    PositionKey key;
+
+    bool operator<(const InterchangeablePile& other) const {
+        if (role != other.role) return role < other.role;
+        return key.high != other.key.high ? key.high < other.key.high : key.low < other.key.low;
+    }
 };
 
 }  // namespace
 
-// The key is built without a container of its own per call: interchangeable piles are
-// written to one scratch text and put in order by their spans, which a search that
-// keys every position it meets runs many times a second.
-void PositionKey(const SolitaireGame& game, std::string& key) {
-    thread_local std::string scratch;
-    thread_local std::vector<Span> spans;
-    key.clear();
-    scratch.clear();
-    spans.clear();
+PositionKey KeyOf(const SolitaireGame& game) {
+    // A search keys every position it meets, many times a second: no allocation per call.
+    thread_local std::vector<InterchangeablePile> interchangeable;
+    interchangeable.clear();
+    const bool suitsPlay = game.SuitsPlay();
+    Hasher hasher;
     for (const auto& view : game.Views()) {
         if (game.Interchangeable(view->Role)) {
-            const std::size_t start = scratch.size();
-            AppendPile(scratch, game, *view);
-            spans.push_back({view->Role, start, scratch.size() - start});
+            Hasher pile;
+            AddPile(pile, game, *view, suitsPlay);
+            interchangeable.push_back({view->Role, pile.Lanes()});
         } else {
-            AppendPile(key, game, *view);
+            AddPile(hasher, game, *view, suitsPlay);
         }
     }
-    const auto text = [](const Span& span) { return std::string_view(scratch).substr(span.start, span.length); };
-    std::sort(spans.begin(), spans.end(), [&text](const Span& a, const Span& b) {
-        return a.role != b.role ? a.role < b.role : text(a) < text(b);
-    });
-    for (const Span& span : spans) key += text(span);
-    key += kStateStart;
-    for (int number : game.RuleState())
-        for (int byte = 0; byte < kBytesPerNumber; ++byte)
-            key += static_cast<char>(static_cast<unsigned>(number) >> (byte * kBitsPerByte));
-}
-
-std::string PositionKey(const SolitaireGame& game) {
-    std::string key;
-    PositionKey(game, key);
-    return key;
+    std::sort(interchangeable.begin(), interchangeable.end());
+    for (const InterchangeablePile& pile : interchangeable) {
+        hasher.Add(static_cast<std::uint64_t>(pile.role));
+        hasher.Add(pile.key.high);
+        hasher.Add(pile.key.low);
+    }
+    const std::vector<int> state = game.RuleState();
+    hasher.Add(state.size());
+    for (int number : state) hasher.Add(static_cast<std::uint32_t>(number));
+    return hasher.Key();
 }
 
 }  // namespace solver

@@ -1,19 +1,29 @@
 #pragma once
 
-#include <string>
+#include <cstddef>
+#include <cstdint>
 
 #include "games/protocol.h"
 
 namespace solver {
 
-// Every pile's cards, bottom to top, with suit, value and face, and the flags the rules
-// read from its view (of a pile where only the top card plays, its size and top card);
-// then the numbers the game keeps beside its piles that change the play (RuleState).
-// Piles the game calls interchangeable are listed in sorted order, so that the same
-// position with two free cells or two columns traded has one key. Two positions with
-// the same key play on alike.
-std::string PositionKey(const SolitaireGame& game);
-// The same, written over `key`, whose storage is reused.
-void PositionKey(const SolitaireGame& game, std::string& key);
+// A position in sixteen bytes: every pile's cards, bottom to top, with suit, value and
+// face (value and face alone where no rule reads a suit), and the flags the rules read
+// from its view (of a pile where only the top card plays, its size and top card); then
+// the numbers the game keeps beside its piles that change the play (RuleState). Piles the game calls interchangeable are taken in sorted
+// order, so that the same position with two free cells or two columns traded has one
+// key. Two positions with the same key play on alike.
+//
+// The bytes are two independent 64-bit hashes of that description, not the description
+// itself: a search keeps millions of keys, and at 128 bits two positions of one search
+// share a key with a chance far below one in 10^20.
+struct PositionKey {
+    std::uint64_t high = 0;
+    std::uint64_t low = 0;
+
+    bool operator==(const PositionKey&) const = default;
+};
+
+PositionKey KeyOf(const SolitaireGame& game);
 
 }  // namespace solver

@@ -2,7 +2,9 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "games/protocol.h"
@@ -13,9 +15,10 @@
 // position (a step Undo cannot reach) is repaired by laying out the starting position
 // again and replaying the line. The search goes depth first, the moves of each position
 // tried in the order of the progress they make (progress.h), and starts again with the
-// order shaken when a search runs long (solver.cpp); positions are keyed with
-// interchangeable piles unordered (position_key.h), so that a position seen once, in
-// any arrangement of its free cells or columns, is never searched again.
+// order shaken when a search runs long (solver.cpp). All the searches of one solve share
+// one table of the positions met (position_table.h), keyed with interchangeable piles
+// unordered (position_key.h): a position whose every line was followed to its end
+// without a win is never searched again, by the same search or a later one.
 //
 // Verdicts are honest: Winnable only with the moves that win, replayed from the start
 // once more before the answer; Unwinnable only when every reachable position was
@@ -38,14 +41,22 @@ struct Step {
 struct Limits {
     std::int64_t maxPositions = 200'000;
     std::chrono::milliseconds maxTime{10'000};
+    // The table of positions met; a search that fills it ends undecided.
+    std::size_t maxBytes = std::size_t{256} << 20;
 };
 
 struct Result {
     Verdict verdict = Verdict::Unknown;
     // The winning line from the position the search started in; empty unless Winnable.
     std::vector<Step> moves;
-    // Distinct positions searched.
+    // Positions searched, counted again where a later search of the solve searched one
+    // again.
     std::int64_t positions = 0;
+    // The first move of the line to the most progress the search saw (progress.h), when
+    // it found no win: the best move it knows from the starting position.
+    std::optional<Step> bestMove;
+    // The table of positions reached its memory limit.
+    bool memoryFull = false;
     // Take-backs that Undo could not make exactly, repaired by a replay from the deal.
     int replays = 0;
 };

@@ -32,6 +32,9 @@ namespace {
 
 const char* const kMessageCaption = "Tablewise!";
 const char* const kNoMovesLeft = "No moves left.";
+// Said beside a hinted move that is not the first of a line proven to win.
+const char* const kNoWinProvenYet = "No win is proven from here yet: this move makes the most progress found.";
+const char* const kNoWinLeft = "No win is possible from here: this move makes the most progress found.";
 const char* const kSelectDealCaption = "Select Deal";
 const char* const kSelectDealPrompt = "Deal number (0 to 4294967295):";
 // In some games a proof is rare: past this wait, New Game deals as usual and says so.
@@ -260,8 +263,14 @@ SolverAssistant& GameWindow::Assistant() {
 void GameWindow::ShowHint() {
     if (dragging_ || game_->Won()) return;
     if (!hintShow_) hintShow_ = new HintShow(*this);
-    Assistant().RequestHint([this](const solver::Step& step) { hintShow_->Show(solver::MoveOf(*game_, step)); },
-                            [this] { Inform(kNoMovesLeft); });
+    Assistant().RequestHint(
+        [this](const solver::Step& step, solver::Verdict verdict) {
+            const char* note = verdict == solver::Verdict::Winnable    ? ""
+                               : verdict == solver::Verdict::Unwinnable ? kNoWinLeft
+                                                                        : kNoWinProvenYet;
+            hintShow_->Show(solver::MoveOf(*game_, step), QString::fromUtf8(note));
+        },
+        [this] { Inform(kNoMovesLeft); });
 }
 
 // Turned on, a deal proven winnable is made ready; an untouched table is dealt again

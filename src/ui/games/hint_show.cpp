@@ -1,6 +1,10 @@
 #include "games/hint_show.h"
 
+#include <algorithm>
+
 #include <QEasingCurve>
+#include <QLabel>
+#include <QToolTip>
 #include <QVariantAnimation>
 #include <QWidget>
 
@@ -15,6 +19,7 @@ constexpr int kLiftMilliseconds = 150;
 constexpr int kGlideMilliseconds = 700;
 constexpr int kHoldMilliseconds = 600;
 constexpr int kLiftHeight = 10;
+constexpr int kNoteMargin = 6;
 
 QPoint CardPlace(const TCardPileView& view, int index) {
     return QPoint(view.Left + view.CardLeft(index), view.Top + view.CardTop(index));
@@ -22,14 +27,38 @@ QPoint CardPlace(const TCardPileView& view, int index) {
 
 }  // namespace
 
+// Centred at the foot of the table, wrapped to the table's width, in the colours of a
+// tooltip so that it reads on any table background.
+void HintShow::ShowNote(const QString& note) {
+    if (note.isEmpty()) return;
+    if (!note_) {
+        note_ = new QLabel(&window_);
+        note_->setWordWrap(true);
+        note_->setAlignment(Qt::AlignCenter);
+        note_->setAttribute(Qt::WA_TransparentForMouseEvents);
+        note_->setAutoFillBackground(true);
+        note_->setPalette(QToolTip::palette());
+        note_->setMargin(kNoteMargin);
+    }
+    note_->setText(note);
+    const int width = std::min(window_.width() - 2 * kNoteMargin, note_->sizeHint().width());
+    const int height = note_->heightForWidth(width);
+    note_->setGeometry((window_.width() - width) / 2, window_.height() - height - kNoteMargin, width, height);
+    note_->show();
+    note_->raise();
+}
+
 HintShow::HintShow(GameWindow& window) : QObject(&window), window_(window) {}
 
 HintShow::~HintShow() { Stop(); }
 
 bool HintShow::Showing() const { return animation_ != nullptr; }
 
-void HintShow::Show(const GameMove& move) {
+QString HintShow::Note() const { return note_ && note_->isVisible() ? note_->text() : QString(); }
+
+void HintShow::Show(const GameMove& move, const QString& note) {
     Stop();
+    ShowNote(note);
     const TCardPileView& source = *move.source;
     const int count = move.kind == GameMove::Kind::Click ? 1 : move.cardCount;
     const int first = source.Pile.GetCardCount() - count;
@@ -74,6 +103,7 @@ void HintShow::Stop() {
         animation->stop();
     }
     if (layer_) layer_->End();
+    if (note_) note_->hide();
     if (source_) source_->SetLifted(0);
     source_ = nullptr;
 }

@@ -8,11 +8,13 @@
 class DragLayer;
 class GameWindow;
 class PileWidget;
+class QLabel;
 class QVariantAnimation;
 
 // Shows a hinted move on the table without making it: the cards rise from their pile
 // and glide to where they would go, stay there a moment, and are back in their place;
 // a hinted click (a stock to turn) lifts the pile's top card and sets it down again.
+// A note, when given, stands at the foot of the table for as long as the show lasts.
 // The game does not change, and the player's next press ends the show at once.
 class HintShow : public QObject {
     Q_OBJECT
@@ -20,13 +22,18 @@ public:
     explicit HintShow(GameWindow& window);
     ~HintShow() override;
 
-    void Show(const GameMove& move);
+    void Show(const GameMove& move, const QString& note = {});
+    // The note shown with the move, or empty.
+    QString Note() const;
     void Stop();
     bool Showing() const;
 
 private:
+    void ShowNote(const QString& note);
+
     GameWindow& window_;
     QPointer<DragLayer> layer_;
     QPointer<PileWidget> source_;
     QPointer<QVariantAnimation> animation_;
+    QPointer<QLabel> note_;
 };

@@ -36,14 +36,14 @@ SolverAssistant::~SolverAssistant() {
 
 // --- hints ---
 
-void SolverAssistant::RequestHint(std::function<void(const solver::Step&)> show, std::function<void()> none) {
-    const std::string key = solver::PositionKey(game_);
+void SolverAssistant::RequestHint(ShowHint show, std::function<void()> none) {
+    const solver::PositionKey key = solver::KeyOf(game_);
     if (const auto step = hintLine_ ? hintLine_->NextFrom(key) : std::nullopt) {
         hintJob_.Stop();
-        hintKey_.clear();
+        hintKey_.reset();
         showHint_ = nullptr;
         noHint_ = nullptr;
-        show(*step);
+        show(*step, hintLine_->verdict);
         return;
     }
     showHint_ = std::move(show);
@@ -63,16 +63,16 @@ void SolverAssistant::RequestHint(std::function<void(const solver::Step&)> show,
     });
 }
 
-void SolverAssistant::HintFound(const std::string& key, solver::HintLine line) {
-    if (key != hintKey_) return;
+void SolverAssistant::HintFound(const solver::PositionKey& key, solver::HintLine line) {
+    if (hintKey_ != key) return;
     hintJob_.Stop();  // its thread has ended; this joins it
-    hintKey_.clear();
+    hintKey_.reset();
     hintLine_ = std::move(line);
     auto show = std::exchange(showHint_, nullptr);
     auto none = std::exchange(noHint_, nullptr);
-    if (solver::PositionKey(game_) != key) return;
+    if (!(solver::KeyOf(game_) == key)) return;
     if (const auto step = hintLine_->NextFrom(key)) {
-        if (show) show(*step);
+        if (show) show(*step, hintLine_->verdict);
     } else if (none) {
         none();
     }

@@ -30,11 +30,14 @@ public:
                     SolitaireGame& game);
     ~SolverAssistant() override;
 
+    // What a hint shows: the move, and what the search knows of the game from here.
+    using ShowHint = std::function<void(const solver::Step&, solver::Verdict)>;
+
     // The hint for the game as it stands: `show` hears the move at once when a line
     // found earlier knows this position, else once a search has run; `none` hears when
     // there is no move at all. A newer request replaces an unanswered one, and an answer
     // for a position the player has left since is dropped.
-    void RequestHint(std::function<void(const solver::Step&)> show, std::function<void()> none);
+    void RequestHint(ShowHint show, std::function<void()> none);
 
     // Keeps one deal proven winnable ready while `on`; turning it off drops it.
     void KeepWinnableDealReady(bool on);
@@ -56,7 +59,7 @@ private:
         void Stop();
     };
 
-    void HintFound(const std::string& key, solver::HintLine line);
+    void HintFound(const solver::PositionKey& key, solver::HintLine line);
     void SearchWinnableDeal();
     void WinnableDealFound(std::uint32_t seed, int generation);
 
@@ -66,9 +69,10 @@ private:
     SolitaireGame& game_;
 
     Job hintJob_;
-    std::string hintKey_;
+    // The position the running search started from.
+    std::optional<solver::PositionKey> hintKey_;
     std::optional<solver::HintLine> hintLine_;
-    std::function<void(const solver::Step&)> showHint_;
+    ShowHint showHint_;
     std::function<void()> noHint_;
 
     Job dealJob_;
