@@ -64,8 +64,9 @@ int main(int argc, char** argv) {
             ++counts[static_cast<int>(result.verdict)];
             times.push_back(elapsed * 1000);
             if (eachDeal)
-                std::printf("deal %u %s %.1f\n", firstSeed + static_cast<std::uint32_t>(deal),
-                            verdictNames[static_cast<int>(result.verdict)], elapsed * 1000);
+                std::printf("deal %u %s %.1f (%lld positions, %d replays)\n",
+                            firstSeed + static_cast<std::uint32_t>(deal), verdictNames[static_cast<int>(result.verdict)],
+                            elapsed * 1000, static_cast<long long>(result.positions), result.replays);
             positions += static_cast<double>(result.positions);
             seconds += elapsed;
         }

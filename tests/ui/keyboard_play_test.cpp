@@ -22,7 +22,7 @@ const solver::Limits kSearch{200'000, std::chrono::seconds(60)};
 // trying the seeds from 1 up. The games where no early deal is proven start from a
 // table laid nearly won instead (NearlyWon).
 const std::map<std::string, std::uint32_t> kProvenDeals{
-    {"Beleaguered Castle", 2}, {"Double Klondike", 1}, {"Free Cell", 1}, {"Golf", 5},    {"Indian Patience", 3},
+    {"Beleaguered Castle", 2}, {"Double Klondike", 1}, {"Free Cell", 1}, {"Golf", 5},    {"Indian Patience", 7},
     {"Klondike", 2},           {"Pyramid", 4},         {"Sea Towers", 3},
 };
 constexpr std::uint32_t kAnyDeal = 1;

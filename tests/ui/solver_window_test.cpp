@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "games/hint_show.h"
+#include "games/solver_assistant.h"
 #include "games/registry.h"
 #include "services/profile.h"
 #include "solver/sandbox.h"
@@ -52,6 +53,7 @@ TEST_F(WindowTest, HPressedShowsAHintedMoveWithoutMakingIt) {
     const TablePosition before = window.Game().Position();
     QTest::keyClick(&window, Qt::Key_H);
     QTRY_VERIFY_WITH_TIMEOUT(window.HintShown() && window.HintShown()->Showing(), kAnswerMilliseconds);
+    EXPECT_TRUE(window.HintShown()->Note().isEmpty()) << "a move of a proven line needs no note";
     EXPECT_EQ(window.Game().Position(), before);
     QTRY_VERIFY_WITH_TIMEOUT(!window.HintShown()->Showing(), kAnswerMilliseconds);
     EXPECT_EQ(window.Game().Position(), before);
@@ -156,6 +158,46 @@ TEST_F(WindowTest, NewGameDealsAsUsualWhenNoDealIsProvenInTime) {
     EXPECT_EQ(window.Game().StatisticsSection(), window.Entry().constants.settingsSection);
     EXPECT_NE(window.cursor().shape(), Qt::BusyCursor);
     EXPECT_TRUE(window.Game().WinnableDealsOnly());
+}
+
+// With the option on, a few proven deals are kept ready: the pool fills and its search
+// stops; a New Game deals one of them at once and the pool fills again; turned off, the
+// option empties it.
+TEST_F(WindowTest, WinnableDealsOnlyKeepsAPoolOfProvenDealsFilled) {
+    GameWindow& window = Open("Free Cell", CZ_LARGE);
+    QAction& option = SolverAction(window, Command::WinnableDealsOnly);
+    option.trigger();
+    ASSERT_NE(window.SolverWork(), nullptr);
+    const SolverAssistant& work = *window.SolverWork();
+    auto full = [&work] { return work.WinnableDealsReady() == SolverAssistant::kPoolSize && !work.SeekingWinnableDeal(); };
+    QTRY_VERIFY_WITH_TIMEOUT(full(), kAnswerMilliseconds);
+
+    const std::string apart = window.Game().StatisticsSection();
+    const std::uint32_t before = window.Game().DealSeed();
+    window.Action(Command::NewGame)->trigger();
+    EXPECT_NE(window.Game().DealSeed(), before) << "dealt at once, from the pool";
+    EXPECT_EQ(window.Game().StatisticsSection(), apart);
+    EXPECT_EQ(work.WinnableDealsReady(), SolverAssistant::kPoolSize - 1);
+    EXPECT_TRUE(work.SeekingWinnableDeal());
+    QTRY_VERIFY_WITH_TIMEOUT(full(), kAnswerMilliseconds);
+
+    option.trigger();
+    EXPECT_EQ(work.WinnableDealsReady(), 0u);
+    EXPECT_FALSE(work.SeekingWinnableDeal());
+}
+
+// Spider's first deal is not proven within a hint's time: the hint still shows the
+// move that makes the most progress the search found, and says that no win is proven.
+TEST_F(WindowTest, AHintWithoutAProvenWinShowsTheBestMoveFoundAndSaysSo) {
+    GameWindow& window = Open("Spider", CZ_LARGE);
+    const TablePosition before = window.Game().Position();
+    QTest::keyClick(&window, Qt::Key_H);
+    QTRY_VERIFY_WITH_TIMEOUT(window.HintShown() && window.HintShown()->Showing(), kAnswerMilliseconds);
+    EXPECT_TRUE(window.HintShown()->Note().startsWith("No win is proven from here yet"))
+        << window.HintShown()->Note().toStdString();
+    EXPECT_EQ(window.Game().Position(), before);
+    QTRY_VERIFY_WITH_TIMEOUT(!window.HintShown()->Showing(), kAnswerMilliseconds);
+    EXPECT_TRUE(window.HintShown()->Note().isEmpty()) << "the note goes with the show";
 }
 
 // Spider's first deal keeps a search busy well past this test's patience: closing the

@@ -87,6 +87,8 @@ public:
     // How long New Game waits for a proven deal before it deals as usual; tests
     // shorten it.
     void SetLongestWinnableDealWait(std::chrono::milliseconds wait) { longestWinnableDealWait_ = wait; }
+    // The solver's work for this window, once a hint or a proven deal was first asked for.
+    const SolverAssistant* SolverWork() const { return assistant_.get(); }
 
     // The peek window while it exists; the table label when the layout has one.
     TFTPeekDlg* PeekWindow() const { return peek_; }

@@ -54,7 +54,7 @@ HintShow::~HintShow() { Stop(); }
 
 bool HintShow::Showing() const { return animation_ != nullptr; }
 
-QString HintShow::Note() const { return note_ && note_->isVisible() ? note_->text() : QString(); }
+QString HintShow::Note() const { return note_ && !note_->isHidden() ? note_->text() : QString(); }
 
 void HintShow::Show(const GameMove& move, const QString& note) {
     Stop();

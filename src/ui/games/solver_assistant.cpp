@@ -1,5 +1,8 @@
 #include "games/solver_assistant.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <random>
 
 #include "games/registry.h"
@@ -16,6 +19,8 @@ using namespace std::chrono_literals;
 // seconds), so short budgets reach a proven deal sooner.
 const solver::Limits kHintLimits{400'000, 1500ms};
 const solver::Limits kDealLimits{300'000, 750ms};
+// The lowest priority a thread can take.
+constexpr int kBackgroundNice = 19;
 
 }  // namespace
 
@@ -85,29 +90,31 @@ void SolverAssistant::KeepWinnableDealReady(bool on) {
     if (!on) {
         ++dealGeneration_;
         dealJob_.Stop();
-        provenSeed_.reset();
+        provenSeeds_.clear();
         pendingDeal_ = nullptr;
         return;
     }
-    if (!provenSeed_ && !dealJob_.cancel) SearchWinnableDeal();
+    if (provenSeeds_.size() < kPoolSize && !dealJob_.cancel) SearchWinnableDeal();
 }
 
 void SolverAssistant::OptionsChanged() {
     if (!keepDealReady_) return;
     ++dealGeneration_;
     dealJob_.Stop();
-    provenSeed_.reset();
+    provenSeeds_.clear();
     SearchWinnableDeal();
 }
 
 std::optional<std::uint32_t> SolverAssistant::TakeWinnableDeal() {
-    const auto seed = std::exchange(provenSeed_, std::nullopt);
-    if (seed && keepDealReady_) SearchWinnableDeal();
+    if (provenSeeds_.empty()) return std::nullopt;
+    const std::uint32_t seed = provenSeeds_.front();
+    provenSeeds_.pop_front();
+    if (keepDealReady_ && !dealJob_.cancel) SearchWinnableDeal();
     return seed;
 }
 
 void SolverAssistant::WhenWinnableDealReady(std::function<void()> deal) {
-    if (provenSeed_) {
+    if (!provenSeeds_.empty()) {
         deal();
         return;
     }
@@ -122,6 +129,8 @@ void SolverAssistant::SearchWinnableDeal() {
     auto cancel = std::make_shared<std::atomic<bool>>(false);
     dealJob_.cancel = cancel;
     dealJob_.thread = std::thread([this, cancel, generation, seeds = std::random_device{}()] {
+        // The player's own work comes first: the pool fills on what the machine spares.
+        setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kBackgroundNice);
         std::mt19937 nextSeed(seeds);
         while (!cancel->load()) {
             const std::uint32_t seed = nextSeed();
@@ -138,6 +147,7 @@ void SolverAssistant::SearchWinnableDeal() {
 void SolverAssistant::WinnableDealFound(std::uint32_t seed, int generation) {
     if (generation != dealGeneration_ || !keepDealReady_) return;
     dealJob_.Stop();  // its thread has ended; this joins it
-    provenSeed_ = seed;
+    provenSeeds_.push_back(seed);
     if (auto deal = std::exchange(pendingDeal_, nullptr)) deal();
+    if (keepDealReady_ && provenSeeds_.size() < kPoolSize && !dealJob_.cancel) SearchWinnableDeal();
 }

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <atomic>
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -17,8 +18,9 @@ struct GameLayout;
 class SolitaireGame;
 
 // The solver's work for one game window, always on a thread of its own so that the
-// window never waits: the search behind a hint, and, with winnable deals only, the
-// next deal proven winnable before the player asks for it. Each search plays on a
+// window never waits: the search behind a hint, and, with winnable deals only, a few
+// deals proven winnable before the player asks for them (searched one core's worth at
+// a time, at the lowest priority, and not at all once the pool is full). Each search plays on a
 // sandbox game of its own (solver/sandbox.h); only plain data crosses between the
 // threads, and the answers come back through the window's event loop. Closing the
 // window cancels whatever is running and waits for it, which a cancel makes prompt.
@@ -39,9 +41,16 @@ public:
     // for a position the player has left since is dropped.
     void RequestHint(ShowHint show, std::function<void()> none);
 
-    // Keeps one deal proven winnable ready while `on`; turning it off drops it.
+    // How many proven deals are kept ready.
+    static constexpr std::size_t kPoolSize = 3;
+
+    // Keeps a pool of deals proven winnable ready while `on`; turning it off drops them.
     void KeepWinnableDealReady(bool on);
-    bool WinnableDealReady() const { return provenSeed_.has_value(); }
+    bool WinnableDealReady() const { return !provenSeeds_.empty(); }
+    std::size_t WinnableDealsReady() const { return provenSeeds_.size(); }
+    // Whether a search for the next proven deal is running.
+    bool SeekingWinnableDeal() const { return static_cast<bool>(dealJob_.cancel); }
+    // The oldest proven deal, taken from the pool, which then fills again.
     std::optional<std::uint32_t> TakeWinnableDeal();
     // Runs `deal` as soon as a winnable deal is ready (at once if one is); a newer wish
     // replaces an older one.
@@ -79,6 +88,6 @@ private:
     bool keepDealReady_ = false;
     // Counts the deal searches started, so that an answer from an abandoned one is ignored.
     int dealGeneration_ = 0;
-    std::optional<std::uint32_t> provenSeed_;
+    std::deque<std::uint32_t> provenSeeds_;
     std::function<void()> pendingDeal_;
 };

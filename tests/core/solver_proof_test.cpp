@@ -1,0 +1,179 @@
+// The solver's verdicts on small positions, set beside a search that shares none of its
+// shortcuts: every position reached by the game's listed moves is tried, each known by
+// all its cards, with no table kept between searches, no piles taken as interchangeable
+// and no move taken as forced. Golf's positions come from seeded deals with most of the
+// stock turned, and many are lost. Beleaguered Castle's, Sea Towers' and FreeCell's are
+// endgames of a few cards dealt at random: their moves can be taken back, so lines loop
+// back to positions still being searched, where a position wrongly marked dead would
+// show as a lost verdict on a won endgame.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <numeric>
+#include <optional>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "games/golf.h"
+#include "games/registry.h"
+#include "solver/play_move.h"
+#include "solver/solver.h"
+#include "support/card_notation.h"
+#include "support/fake_host.h"
+#include "support/table_play.h"
+#include "support/temp_settings.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// Past this many positions the plain search gives up, and the case is not counted.
+constexpr std::size_t kPlainSearchPositions = 30'000;
+const solver::Limits kSolverLimits{200'000, 60s};
+// So few positions that the first searches of a solve are cut short and the later ones
+// lean on what the earlier ones marked dead.
+const solver::Limits kRestartingLimits{3'200, 60s};
+
+// Every card of every view with its face, the views' flags and the game's numbers.
+std::string Described(const TablePosition& position) {
+    std::string text;
+    for (const TablePosition::View& view : position.views) {
+        for (const TablePosition::Card& card : view.cards) {
+            text += static_cast<char>('A' + card.suit * RANK_COUNT + card.value);
+            text += card.faceUp ? '+' : '-';
+        }
+        text += '|' + std::to_string(view.state) + (view.allowDrag ? 'd' : '.') + (view.visible ? 'v' : '.') + ';';
+    }
+    for (int number : position.playState) text += std::to_string(number) + ',';
+    return text;
+}
+
+// Whether some line of listed moves wins from where the game stands; none when the
+// positions outrun the limit. The game is left somewhere along the way.
+std::optional<bool> PlainSearchWins(SolitaireGame& game) {
+    std::set<std::string> seen{Described(game.Position())};
+    std::vector<TablePosition> waiting{game.Position()};
+    while (!waiting.empty()) {
+        const TablePosition position = std::move(waiting.back());
+        waiting.pop_back();
+        game.SetPosition(position);
+        const std::size_t moves = game.LegalMoves().size();
+        for (std::size_t i = 0; i < moves; ++i) {
+            game.SetPosition(position);
+            const GameMove move = game.LegalMoves().at(i);
+            if (!solver::PlayMove(game, move)) continue;
+            if (game.Won()) return true;
+            TablePosition next = game.Position();
+            if (!seen.insert(Described(next)).second) continue;
+            if (seen.size() > kPlainSearchPositions) return std::nullopt;
+            waiting.push_back(std::move(next));
+        }
+    }
+    return false;
+}
+
+struct Tally {
+    int winnable = 0;
+    int unwinnable = 0;
+};
+
+// The solver's verdict on the position the game stands in, beside the plain search's:
+// the same within ample limits, and never the other one when restarts ran short.
+void ExpectSameVerdict(SolitaireGame& game, const std::string& which, Tally& tally) {
+    const TablePosition position = game.Position();
+    const solver::Result result = solver::Solve(game, kSolverLimits);
+    game.SetPosition(position);
+    const solver::Result restarted = solver::Solve(game, kRestartingLimits);
+    game.SetPosition(position);
+    const std::optional<bool> wins = PlainSearchWins(game);
+    if (!wins) return;
+    ASSERT_NE(result.verdict, solver::Verdict::Unknown) << which << ": a small space, yet undecided";
+    EXPECT_EQ(result.verdict == solver::Verdict::Winnable, *wins) << which;
+    if (restarted.verdict != solver::Verdict::Unknown)
+        EXPECT_EQ(restarted.verdict == solver::Verdict::Winnable, *wins) << which << ", searches restarted";
+    ++(*wins ? tally.winnable : tally.unwinnable);
+}
+
+class SolverProofTest : public ::testing::Test {
+protected:
+    std::unique_ptr<SolitaireGame> Open(const char* name, std::uint32_t seed) {
+        const GameEntry& entry = *FindGame(name);
+        host.nextDealSeed = seed;
+        auto game = entry.make(*entry.LayoutFor(CZ_LARGE), host, settings.File());
+        game->Create();
+        game->KeepOffTheRecord();
+        return game;
+    }
+
+    TempSettings settings;
+    FakeHost host;
+};
+
+TEST_F(SolverProofTest, GolfVerdictsWithMostOfTheStockTurnedAgreeWithTryingEveryLine) {
+    constexpr int kStockLeft = 4;
+    Tally tally;
+    for (std::uint32_t seed = 1; seed <= 12; ++seed) {
+        auto game = Open("Golf", seed);
+        auto& golf = dynamic_cast<GolfGame&>(*game);
+        while (golf.StockView().Pile.GetCardCount() > kStockLeft) golf.StockClick();
+        ExpectSameVerdict(golf, "Golf seed " + std::to_string(seed), tally);
+        game->Close();
+    }
+    EXPECT_GT(tally.unwinnable, 0);
+    EXPECT_GT(tally.winnable + tally.unwinnable, 6) << "too few cases within the plain search's reach";
+}
+
+// An endgame: each foundation built up by suit to a random top (from `lowestTop`), so
+// that `cardsLeft` cards are away: the first of them shuffled fill the free cells, and
+// the rest are dealt one by one onto random columns.
+void LayEndgame(SolitaireGame& game, std::mt19937& random, int lowestTop, int cardsLeft) {
+    const auto foundations = game.Group(PileRole::Foundation);
+    const auto columns = game.Group(PileRole::Tableau);
+    std::vector<int> tops(SUIT_COUNT);
+    do {
+        for (int& top : tops) top = std::uniform_int_distribution<int>(lowestTop, CV_KING)(random);
+    } while (SUIT_COUNT * CV_KING - std::accumulate(tops.begin(), tops.end(), 0) != cardsLeft);
+    table::ClearTable(game);
+    std::vector<CardRef> away;
+    for (int suit = 0; suit < SUIT_COUNT; ++suit) {
+        for (int value = CV_ACE; value <= CV_KING; ++value) {
+            if (value <= tops[static_cast<std::size_t>(suit)])
+                foundations.at(static_cast<std::size_t>(suit))->Pile.AddCard(notation::Card(suit, value));
+            else
+                away.push_back(notation::Card(suit, value));
+        }
+    }
+    std::shuffle(away.begin(), away.end(), random);
+    for (TCardPileView* cell : game.Group(PileRole::FreeCell)) {
+        cell->Pile.AddCard(away.back());
+        away.pop_back();
+    }
+    std::uniform_int_distribution<std::size_t> column(0, columns.size() - 1);
+    for (const CardRef& card : away) columns[column(random)]->Pile.AddCard(card);
+}
+
+TEST_F(SolverProofTest, EndgameVerdictsWhereLinesLoopAgreeWithTryingEveryLine) {
+    struct Case {
+        const char* game;
+        int lowestTop;
+        int cardsLeft;
+    };
+    for (const Case& c : {Case{"Beleaguered Castle", CV_ACE, 16}, Case{"Sea Towers", CV_ACE - 1, 16},
+                          Case{"Free Cell", CV_ACE - 1, 14}}) {
+        std::mt19937 random(2024);
+        Tally tally;
+        for (int n = 1; n <= 14; ++n) {
+            auto game = Open(c.game, 1);
+            LayEndgame(*game, random, c.lowestTop, c.cardsLeft);
+            ExpectSameVerdict(*game, std::string(c.game) + " endgame " + std::to_string(n), tally);
+            game->Close();
+        }
+        EXPECT_GT(tally.winnable + tally.unwinnable, 3) << c.game << ": too few cases within the plain search's reach";
+    }
+}
+
+}  // namespace
