@@ -227,7 +227,16 @@ TEST_F(IndianPatienceTest, TheLastStockCardRefillsFaceUpAndThenBaseCardsAreOrdin
     EXPECT_FALSE(Stock().ShowHint);
     EXPECT_EQ(game->BaseCard(2), nullptr) << "with the stock gone the base cards are forgotten";
 
-    // A face-down base card uncovered now turns up and moves like any card.
+    // A face-down base card uncovered now turns up and moves like any card; the
+    // drag's Undo turns it down again under the Ten.
+    const int moves = game->MoveCount();
+    ASSERT_TRUE(table::Drag(*game, Column(2), PILE_TOP, Column(3)));
+    EXPECT_TRUE(Column(2).Pile.Top()->FaceUp);
+    game->Undo();
+    ASSERT_EQ(Column(2).Pile.GetCardCount(), 2);
+    EXPECT_FALSE(Column(2).Pile.Bottom()->FaceUp);
+    EXPECT_EQ(Column(2).Pile.Top()->Value, CV_TEN);
+    EXPECT_EQ(game->MoveCount(), moves);
     ASSERT_TRUE(table::Drag(*game, Column(2), PILE_TOP, Column(3)));
     EXPECT_TRUE(Column(2).Pile.Top()->FaceUp);
     ASSERT_TRUE(table::Drag(*game, Column(2), PILE_TOP, Column(4)));

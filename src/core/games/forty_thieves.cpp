@@ -217,7 +217,10 @@ void FortyThievesGame::UpdateBaseCards() {
         if (!bottom) continue;
         baseCards_[i] = bottom;
         const bool alone = column.Pile.GetCardCount() == 1;
-        if (alone ? !bottom->FaceUp : bottom->FaceUp && stockLasts) {
+        if (alone && !bottom->FaceUp && !stockLasts) {
+            // With the stock gone nothing turns it down again: Undo takes the turn back.
+            FlipExposedCard(column);
+        } else if (alone ? !bottom->FaceUp : bottom->FaceUp && stockLasts) {
             bottom->FaceUp = alone;
             column.Repaint();
         }
@@ -254,8 +257,12 @@ bool FortyThievesGame::AutoplaySendsHome(const TCard& top) const {
 
 // A refill record (from the stock to a column) goes back into the stock in its old
 // order and face down, and takes the move that emptied the column back with it. Any
-// other record is one move; a card back on the stock lies face down again.
+// other record is one move; a card back on the stock lies face down again. A base card
+// turned up once the stock is gone is recorded as a turn after the move that left it
+// alone, and goes back face down with it.
 UndoOutcome FortyThievesGame::UndoLatest() {
+    // A base card the move left alone, turned up after the stock ran out, goes with it.
+    if (LatestRecord().IsFlip()) TakeBackFlip();
     const UndoRecord record = LatestRecord();
     if (record.source != stock_ || record.target == waste_) {
         TakeBackOneRecord();
@@ -294,10 +301,11 @@ void FortyThievesGame::GameCommand(Command command) {
 
 // --- what a solver needs beside the piles ---
 
-// The two foundations of a suit differ only by their cards, and so do the columns, unless
-// each keeps a base card of its own.
+// The columns differ only by their cards, unless each keeps a base card of its own. (The
+// two foundations of a suit do too, but keyed as alike they cost more time in sorting
+// than they save: fewer Indian Patience deals were proven within a second.)
 bool FortyThievesGame::Interchangeable(PileRole role) const {
-    return role == PileRole::Foundation || (role == PileRole::Tableau && !rules_.baseCards);
+    return role == PileRole::Tableau && !rules_.baseCards;
 }
 
 // With two decks, which of two equal cards is a column's base is not on the table: each

@@ -301,9 +301,3 @@ void QueenItalyGame::SetPlayState(const std::vector<int>& state) {
     baseValue_ = state[1];
     redeals_ = state[2];
 }
-
-// The foundations differ only by their cards, and so do the columns: an empty column
-// takes whatever any other would.
-bool QueenItalyGame::Interchangeable(PileRole role) const {
-    return role == PileRole::Foundation || role == PileRole::Tableau;
-}

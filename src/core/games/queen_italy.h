@@ -29,7 +29,6 @@ public:
     const std::vector<TCardPileView*>& Columns() const { return columns_; }
     std::vector<int> PlayState() const override;
     void SetPlayState(const std::vector<int>& state) override;
-    bool Interchangeable(PileRole role) const override;
 
 protected:
     void Deal(bool replay, bool quiet) override;

@@ -4,6 +4,7 @@
 
 #include <QEasingCurve>
 #include <QLabel>
+#include <QPalette>
 #include <QToolTip>
 #include <QVariantAnimation>
 #include <QWidget>
@@ -37,11 +38,17 @@ void HintShow::ShowNote(const QString& note) {
         note_->setAlignment(Qt::AlignCenter);
         note_->setAttribute(Qt::WA_TransparentForMouseEvents);
         note_->setAutoFillBackground(true);
-        note_->setPalette(QToolTip::palette());
+        QPalette palette = QToolTip::palette();
+        palette.setColor(QPalette::Window, palette.color(QPalette::ToolTipBase));
+        palette.setColor(QPalette::WindowText, palette.color(QPalette::ToolTipText));
+        note_->setPalette(palette);
+        note_->setFrameShape(QFrame::Box);
         note_->setMargin(kNoteMargin);
     }
     note_->setText(note);
-    const int width = std::min(window_.width() - 2 * kNoteMargin, note_->sizeHint().width());
+    // One line where the table is wide enough, wrapped where it is not.
+    const int oneLine = note_->fontMetrics().horizontalAdvance(note) + 2 * (kNoteMargin + note_->frameWidth()) + 1;
+    const int width = std::min(window_.width() - 2 * kNoteMargin, oneLine);
     const int height = note_->heightForWidth(width);
     note_->setGeometry((window_.width() - width) / 2, window_.height() - height - kNoteMargin, width, height);
     note_->show();
