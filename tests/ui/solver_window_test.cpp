@@ -53,7 +53,6 @@ TEST_F(WindowTest, HPressedShowsAHintedMoveWithoutMakingIt) {
     const TablePosition before = window.Game().Position();
     QTest::keyClick(&window, Qt::Key_H);
     QTRY_VERIFY_WITH_TIMEOUT(window.HintShown() && window.HintShown()->Showing(), kAnswerMilliseconds);
-    EXPECT_TRUE(window.HintShown()->Note().isEmpty()) << "a move of a proven line needs no note";
     EXPECT_EQ(window.Game().Position(), before);
     QTRY_VERIFY_WITH_TIMEOUT(!window.HintShown()->Showing(), kAnswerMilliseconds);
     EXPECT_EQ(window.Game().Position(), before);
@@ -77,6 +76,21 @@ TEST_F(WindowTest, NoTwoItemsOfAGamesMenuShareAnAccessKey) {
         }
         window.close();
     }
+}
+
+// Eight cards from a win the solver proves at once, however slow the machine: the
+// hint is a move of the winning line and needs no note.
+TEST_F(WindowTest, AHintOnAProvenLineComesWithoutANote) {
+    GameWindow& window = Open("Free Cell", CZ_LARGE);
+    FreeCellGame& game = FreeCellOf(window);
+    ClearTable(game);
+    BuildFoundations(game, {CV_JACK, CV_JACK, CV_JACK, CV_JACK});
+    Lay(Nth(game.Columns(), 1), "KD QC KH");
+    Lay(Nth(game.Columns(), 2), "KS QD");
+    Lay(Nth(game.Columns(), 3), "KC QH QS");
+    QTest::keyClick(&window, Qt::Key_H);
+    QTRY_VERIFY_WITH_TIMEOUT(window.HintShown() && window.HintShown()->Showing(), kAnswerMilliseconds);
+    EXPECT_TRUE(window.HintShown()->Note().isEmpty()) << window.HintShown()->Note().toStdString();
 }
 
 TEST_F(WindowTest, AHintWhereNoCardCanMoveSaysNoMovesLeft) {

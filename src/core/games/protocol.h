@@ -140,7 +140,6 @@ public:
     // The position as plain data, and the same position laid out on this window: the
     // cards are this window's own, so the game must be the same one with the same decks.
     // Laying it out clears the history; the game is in play (or untouched at no moves).
-    // A position without a dealt deck keeps the window's own.
     TablePosition Position() const;
     void SetPosition(const TablePosition& position);
     // From here on the game neither reads nor writes the settings file: a window the

@@ -22,7 +22,8 @@
 //
 // Verdicts are honest: Winnable only with the moves that win, replayed from the start
 // once more before the answer; Unwinnable only when every reachable position was
-// searched and no chance step is left; Unknown when a limit or a cancel cut it short.
+// searched and no chance step is left; Unknown when a limit (positions, time or the
+// table's memory) or a cancel cut it short.
 namespace solver {
 
 enum class Verdict { Winnable, Unwinnable, Unknown };

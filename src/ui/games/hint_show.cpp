@@ -65,11 +65,11 @@ QString HintShow::Note() const { return note_ && !note_->isHidden() ? note_->tex
 
 void HintShow::Show(const GameMove& move, const QString& note) {
     Stop();
-    ShowNote(note);
     const TCardPileView& source = *move.source;
     const int count = move.kind == GameMove::Kind::Click ? 1 : move.cardCount;
     const int first = source.Pile.GetCardCount() - count;
     if (count <= 0 || first < 0) return;
+    ShowNote(note);
     TCardPile cards;
     for (int i = first; i < source.Pile.GetCardCount(); ++i) cards.AddCard(source.Pile.CardAt(i));
 

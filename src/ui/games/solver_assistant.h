@@ -20,9 +20,9 @@ class SolitaireGame;
 // The solver's work for one game window, always on a thread of its own so that the
 // window never waits: the search behind a hint, and, with winnable deals only, a few
 // deals proven winnable before the player asks for them (searched one core's worth at
-// a time, at the lowest priority, and not at all once the pool is full). Each search plays on a
-// sandbox game of its own (solver/sandbox.h); only plain data crosses between the
-// threads, and the answers come back through the window's event loop. Closing the
+// a time, at the lowest priority, and not at all once the pool is full). Each search
+// plays on a sandbox game of its own (solver/sandbox.h); only plain data crosses
+// between the threads, and the answers come back through the window's event loop. Closing the
 // window cancels whatever is running and waits for it, which a cancel makes prompt.
 class SolverAssistant : public QObject {
     Q_OBJECT
