@@ -93,8 +93,9 @@ void ExpectSameVerdict(SolitaireGame& game, const std::string& which, Tally& tal
     if (!wins) return;
     ASSERT_NE(result.verdict, solver::Verdict::Unknown) << which << ": a small space, yet undecided";
     EXPECT_EQ(result.verdict == solver::Verdict::Winnable, *wins) << which;
-    if (restarted.verdict != solver::Verdict::Unknown)
+    if (restarted.verdict != solver::Verdict::Unknown) {
         EXPECT_EQ(restarted.verdict == solver::Verdict::Winnable, *wins) << which << ", searches restarted";
+    }
     ++(*wins ? tally.winnable : tally.unwinnable);
 }
 
