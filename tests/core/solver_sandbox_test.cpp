@@ -66,6 +66,48 @@ TEST_P(PositionEveryGameTest, APositionLaidOutOnAnotherWindowPlaysOnAlike) {
     }
 }
 
+// The solver trusts Undo to give back the position before a move whenever the move
+// left a record and Undo took the history back to where it stood: on every game, every
+// move of every position met in random play is played and taken back so.
+TEST_P(PositionEveryGameTest, EveryMoveTakenBackLeavesThePositionAsItWas) {
+    constexpr int kDeals = 3;
+    constexpr int kStepsPerDeal = 150;
+    for (std::uint32_t seed = kDealSeed; seed < kDealSeed + kDeals; ++seed) {
+        auto game = Deal(seed);
+        std::mt19937 random(seed);
+        for (int i = 0; i < kStepsPerDeal && !game->Won(); ++i) {
+            const std::vector<solver::Step> steps = StepsOf(*game);
+            if (steps.empty()) break;
+            const TablePosition before = game->Position();
+            for (const solver::Step& step : steps) {
+                // Laying the position out again may start its history afresh.
+                const int recordsBefore = game->History().RecordCount();
+                solver::PlayMove(*game, solver::MoveOf(*game, step));
+                if (game->History().RecordCount() <= recordsBefore) {
+                    game->SetPosition(before);
+                    continue;
+                }
+                while (game->History().RecordCount() > recordsBefore) {
+                    const int records = game->History().RecordCount();
+                    game->Undo();
+                    if (game->History().RecordCount() >= records) break;
+                }
+                if (game->History().RecordCount() == recordsBefore) {
+                    // The move count is no part of a position: Spider's Undo of a stock row
+                    // leaves it raised, as its rules have it.
+                    TablePosition after = game->Position();
+                    after.moveCount = before.moveCount;
+                    ASSERT_EQ(after, before) << "seed " << seed << ", step " << i << ", move from view "
+                                             << step.source << " to view " << step.destination;
+                } else {
+                    game->SetPosition(before);
+                }
+            }
+            solver::PlayMove(*game, solver::MoveOf(*game, steps[random() % steps.size()]));
+        }
+    }
+}
+
 // The solver's window deals from a generator of its own thread: given the seed of the
 // player's deal it holds the same deal, and the seed the player's next deal was fixed
 // to is still there for it afterwards.

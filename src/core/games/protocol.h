@@ -388,7 +388,9 @@ private:
     // The end of every one-card step: the record, the count, then the sound if any.
     void ConcludeCardMove(TCardPileView& from, TCardPileView& to, const CardRef& card,
                           std::optional<Sound> sound);
-    void AddDragMoves(TCardPileView& source, std::vector<GameMove>& moves);
+    // The drags from `source` that one of `targets` (the piles with a drop test) takes.
+    void AddDragMoves(TCardPileView& source, const std::vector<TCardPileView*>& targets,
+                      std::vector<GameMove>& moves);
     void EmptyPlayingPiles();
     void BuildViews();
     void StartOver(bool replay);

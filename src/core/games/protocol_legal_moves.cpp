@@ -6,13 +6,19 @@
 std::vector<GameMove> SolitaireGame::LegalMoves() {
     std::vector<GameMove> moves;
     if (dragSource_ != nullptr || lifecycle_ == Lifecycle::Won || lifecycle_ == Lifecycle::Closing) return moves;
+    // A game in which no pile takes a drop (Golf) has nothing to lift.
+    std::vector<TCardPileView*> targets;
     for (const auto& view : views_)
-        if (view->AllowDrag && view->Visible) AddDragMoves(*view, moves);
+        if (HasDropTest(*view)) targets.push_back(view.get());
+    if (!targets.empty())
+        for (const auto& view : views_)
+            if (view->AllowDrag && view->Visible) AddDragMoves(*view, targets, moves);
     for (const GameMove& click : ClickMoves()) moves.push_back(click);
     return moves;
 }
 
-void SolitaireGame::AddDragMoves(TCardPileView& source, std::vector<GameMove>& moves) {
+void SolitaireGame::AddDragMoves(TCardPileView& source, const std::vector<TCardPileView*>& targets,
+                                 std::vector<GameMove>& moves) {
     const DragRules rules = DragBehaviour();
     for (int index = source.Pile.GetCardCount() - 1; index >= 0; --index) {
         if (!source.GripPoint(index)) continue;
@@ -20,10 +26,10 @@ void SolitaireGame::AddDragMoves(TCardPileView& source, std::vector<GameMove>& m
         source.DragPermitted = PickUpAllowed(source);
         if (!source.DragPermitted || !source.Lift()) continue;
         const int lifted = source.DragPile.GetCardCount();
-        for (const auto& target : views_) {
-            const bool mayTarget = target.get() != &source || rules.sourceMayBeTarget;
-            if (mayTarget && HasDropTest(*target) && Accepts(*target, source, source.DragPile))
-                moves.push_back({GameMove::Kind::Drag, &source, lifted, target.get()});
+        for (TCardPileView* target : targets) {
+            const bool mayTarget = target != &source || rules.sourceMayBeTarget;
+            if (mayTarget && Accepts(*target, source, source.DragPile))
+                moves.push_back({GameMove::Kind::Drag, &source, lifted, target});
         }
         source.Pile.AddPile(source.DragPile);
         source.DragPile.Empty(false);
