@@ -9,8 +9,9 @@
 namespace solver {
 namespace {
 
-// In progress points: less than half a card home, a few cards out of order.
-constexpr unsigned kOrderNoise = 40;
+// In progress points: two and a half cards home. Less kept the searches of a solve too
+// alike to be worth restarting for.
+constexpr unsigned kOrderNoise = 250;
 
 struct Candidate {
     Child child;

@@ -9,12 +9,14 @@ namespace solver {
 namespace {
 
 // A search that goes wrong early seldom comes right within its limits, while another
-// order of the same moves often wins at once. So the limits are spent on searches one
-// after another, each with twice the share of the one before (the first two alike, the
-// last taking what is left), and every search after the first orders its moves with
-// some noise. Any one of them that exhausts its positions settles the deal.
-constexpr double kFirstSearchShare = 1.0 / 64;
-constexpr double kLastSearchShare = 0.5;
+// order of the same moves often wins at once. So the limits are spent on many equal
+// searches one after another (the last taking what is left), and every search after the
+// first orders its moves with some noise. Any one of them that exhausts its positions
+// settles the deal, and since they share one table, the later ones skip whatever the
+// earlier ones found dead. Measured on seeded deals, many equal searches proved more
+// deals than fewer that double in length, in every game; most in Klondike and Indian
+// Patience.
+constexpr double kSearchShare = 1.0 / 32;
 
 int IndexOf(const SolitaireGame& game, const TCardPileView* view) {
     if (!view) return -1;
@@ -29,19 +31,18 @@ int IndexOf(const SolitaireGame& game, const TCardPileView* view) {
 Result DepthFirstRuns(SolitaireGame& game, const Limits& limits, const std::atomic<bool>* cancel,
                       const TablePosition& root, Shared& shared) {
     const auto start = Clock::now();
+    const auto shareTime = std::chrono::milliseconds(
+        std::max<std::int64_t>(1, static_cast<std::int64_t>(static_cast<double>(limits.maxTime.count()) * kSearchShare)));
+    const auto sharePositions =
+        std::max<std::int64_t>(1, static_cast<std::int64_t>(static_cast<double>(limits.maxPositions) * kSearchShare));
     Result total;
-    double share = kFirstSearchShare;
     for (int attempt = 0;; ++attempt) {
-        const bool last = share >= kLastSearchShare;
-        const double part = last ? 1.0 : share;
-        const auto spent = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
+        const auto timeLeft = limits.maxTime - std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
+        const std::int64_t positionsLeft = std::max<std::int64_t>(1, limits.maxPositions - total.positions);
+        const bool last = timeLeft < 2 * shareTime || positionsLeft < 2 * sharePositions;
         Bounds bounds{limits, cancel};
-        bounds.limits.maxPositions = std::max<std::int64_t>(
-            1, std::min(static_cast<std::int64_t>(static_cast<double>(limits.maxPositions) * part),
-                        limits.maxPositions - total.positions));
-        bounds.limits.maxTime =
-            std::min(std::chrono::milliseconds(static_cast<std::int64_t>(static_cast<double>(limits.maxTime.count()) * part)),
-                     limits.maxTime - spent);
+        bounds.limits.maxPositions = last ? positionsLeft : sharePositions;
+        bounds.limits.maxTime = last ? timeLeft : shareTime;
         if (attempt > 0) game.SetPosition(root);
         bool exhausted = false;
         Result result = DepthFirst(game, bounds, root, attempt, shared, exhausted);
@@ -53,7 +54,6 @@ Result DepthFirstRuns(SolitaireGame& game, const Limits& limits, const std::atom
             result.replays = total.replays;
             return result;
         }
-        if (attempt > 0) share *= 2;
     }
 }
 
