@@ -31,11 +31,15 @@ double Percentile(std::vector<double> values, double share) {
     return values[static_cast<std::size_t>(share * static_cast<double>(values.size() - 1) + 0.5)];
 }
 
+// Runs the event loop, asleep while it has nothing to do (the message timer wakes it
+// every few milliseconds), so that it takes no core from the search it waits for.
+void WaitForEvents() { QApplication::processEvents(QEventLoop::WaitForMoreEvents); }
+
 // Runs the event loop until the window deals a deal other than `seed`.
 double SecondsUntilDealt(GameWindow& window, std::uint32_t seed) {
     QElapsedTimer clock;
     clock.start();
-    while (window.Game().DealSeed() == seed) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    while (window.Game().DealSeed() == seed) WaitForEvents();
     return static_cast<double>(clock.nsecsElapsed()) / 1e9;
 }
 
@@ -58,15 +62,17 @@ int main(int argc, char** argv) {
         QApplication::processEvents();
         const std::string ownSection = entry->constants.settingsSection;
         std::uint32_t seed = window->Game().DealSeed();
+        const bool untouched = window->Game().State() == Lifecycle::Untouched;
         window->Action(Command::WinnableDealsOnly)->trigger();
-        SecondsUntilDealt(*window, seed);  // the untouched first deal is dealt again, proven
+        // An untouched first deal is dealt again, proven; Golf's deal has turned a card.
+        if (untouched) SecondsUntilDealt(*window, seed);
         std::vector<double> waits;
         int prompt = 0;
         int proven = 0;
         for (int n = 0; n < arguments.count; ++n) {
             QElapsedTimer played;
             played.start();
-            while (played.elapsed() < playMs) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+            while (played.elapsed() < playMs) WaitForEvents();
             seed = window->Game().DealSeed();
             window->Action(Command::NewGame)->trigger();
             const double wait = SecondsUntilDealt(*window, seed);
