@@ -24,6 +24,8 @@ using namespace free_cell_play;
 
 // Generous: a search under the sanitizers on a busy machine takes many times longer.
 constexpr int kAnswerMilliseconds = 20000;
+// A hint's note stays five seconds to be read.
+constexpr int kNoteGoneMilliseconds = 8000;
 
 QAction& SolverAction(GameWindow& window, Command command) {
     if (QAction* action = window.Action(command)) return *action;
@@ -211,7 +213,14 @@ TEST_F(WindowTest, AHintWithoutAProvenWinShowsTheBestMoveFoundAndSaysSo) {
         << window.HintShown()->Note().toStdString();
     EXPECT_EQ(window.Game().Position(), before);
     QTRY_VERIFY_WITH_TIMEOUT(!window.HintShown()->Showing(), kAnswerMilliseconds);
-    EXPECT_TRUE(window.HintShown()->Note().isEmpty()) << "the note goes with the show";
+    EXPECT_FALSE(window.HintShown()->Note().isEmpty()) << "the note stays to be read after the cards are back";
+    QTRY_VERIFY_WITH_TIMEOUT(window.HintShown()->Note().isEmpty(), kNoteGoneMilliseconds);
+
+    // The player's next press takes the note away at once.
+    QTest::keyClick(&window, Qt::Key_H);
+    QTRY_VERIFY_WITH_TIMEOUT(!window.HintShown()->Note().isEmpty(), kAnswerMilliseconds);
+    QTest::mousePress(&window, Qt::LeftButton, {}, QPoint(window.width() - 3, window.height() - 3));
+    EXPECT_TRUE(window.HintShown()->Note().isEmpty());
 }
 
 // Spider's first deal keeps a search busy well past this test's patience: closing the

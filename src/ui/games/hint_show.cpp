@@ -5,6 +5,7 @@
 #include <QEasingCurve>
 #include <QLabel>
 #include <QPalette>
+#include <QTimer>
 #include <QToolTip>
 #include <QVariantAnimation>
 #include <QWidget>
@@ -21,6 +22,9 @@ constexpr int kGlideMilliseconds = 700;
 constexpr int kHoldMilliseconds = 600;
 constexpr int kLiftHeight = 10;
 constexpr int kNoteMargin = 6;
+// A note is a line of text: it stays, from the show's start, long enough to be read,
+// after the cards are back in their place.
+constexpr int kNoteMilliseconds = 5000;
 
 QPoint CardPlace(const TCardPileView& view, int index) {
     return QPoint(view.Left + view.CardLeft(index), view.Top + view.CardTop(index));
@@ -55,7 +59,12 @@ void HintShow::ShowNote(const QString& note) {
     note_->raise();
 }
 
-HintShow::HintShow(GameWindow& window) : QObject(&window), window_(window) {}
+HintShow::HintShow(GameWindow& window) : QObject(&window), window_(window) {
+    noteTimer_.setSingleShot(true);
+    connect(&noteTimer_, &QTimer::timeout, this, [this] {
+        if (note_) note_->hide();
+    });
+}
 
 HintShow::~HintShow() { Stop(); }
 
@@ -97,12 +106,19 @@ void HintShow::Show(const GameMove& move, const QString& note) {
     connect(animation, &QVariantAnimation::valueChanged, layer_, [this](const QVariant& at) {
         if (layer_) layer_->Follow(at.toPoint());
     });
-    connect(animation, &QVariantAnimation::finished, this, &HintShow::Stop);
+    connect(animation, &QVariantAnimation::finished, this, &HintShow::EndCards);
     animation_ = animation;
     animation->start(QAbstractAnimation::DeleteWhenStopped);
+    if (note_ && !note_->isHidden()) noteTimer_.start(kNoteMilliseconds);
 }
 
 void HintShow::Stop() {
+    EndCards();
+    noteTimer_.stop();
+    if (note_) note_->hide();
+}
+
+void HintShow::EndCards() {
     if (animation_) {
         QVariantAnimation* animation = animation_;
         animation_ = nullptr;
@@ -110,7 +126,6 @@ void HintShow::Stop() {
         animation->stop();
     }
     if (layer_) layer_->End();
-    if (note_) note_->hide();
     if (source_) source_->SetLifted(0);
     source_ = nullptr;
 }
