@@ -13,6 +13,7 @@
 #include "games/registry.h"
 #include "services/profile.h"
 #include "services/statistics.h"
+#include "solver/children.h"
 #include "solver/hint.h"
 #include "solver/play_move.h"
 #include "solver/position_key.h"
@@ -83,25 +84,16 @@ TEST_P(PositionEveryGameTest, EveryMoveTakenBackLeavesThePositionAsItWas) {
                 // Laying the position out again may start its history afresh.
                 const int recordsBefore = game->History().RecordCount();
                 solver::PlayMove(*game, solver::MoveOf(*game, step));
-                if (game->History().RecordCount() <= recordsBefore) {
+                if (!solver::UndoBackTo(*game, recordsBefore)) {
                     game->SetPosition(before);
                     continue;
                 }
-                while (game->History().RecordCount() > recordsBefore) {
-                    const int records = game->History().RecordCount();
-                    game->Undo();
-                    if (game->History().RecordCount() >= records) break;
-                }
-                if (game->History().RecordCount() == recordsBefore) {
-                    // The move count is no part of a position: Spider's Undo of a stock row
-                    // leaves it raised, as its rules have it.
-                    TablePosition after = game->Position();
-                    after.moveCount = before.moveCount;
-                    ASSERT_EQ(after, before) << "seed " << seed << ", step " << i << ", move from view "
-                                             << step.source << " to view " << step.destination;
-                } else {
-                    game->SetPosition(before);
-                }
+                // The move count is no part of a position: Spider's Undo of a stock row
+                // leaves it raised, as its rules have it.
+                TablePosition after = game->Position();
+                after.moveCount = before.moveCount;
+                ASSERT_EQ(after, before) << "seed " << seed << ", step " << i << ", move from view " << step.source
+                                         << " to view " << step.destination;
             }
             solver::PlayMove(*game, solver::MoveOf(*game, steps[random() % steps.size()]));
         }

@@ -60,18 +60,22 @@ bool OnlyOneCardLeft(const SolitaireGame& game, const GameMove& move, const std:
 
 }  // namespace
 
-bool StepBack(SolitaireGame& game, const PositionKey& key, int recordsBefore,
-              const std::function<bool()>& restore) {
+bool UndoBackTo(SolitaireGame& game, int recordsBefore) {
     const bool recorded = game.History().RecordCount() > recordsBefore;
     while (game.History().RecordCount() > recordsBefore) {
         const int records = game.History().RecordCount();
         game.Undo();
         if (game.History().RecordCount() >= records) break;
     }
+    return recorded && game.History().RecordCount() == recordsBefore;
+}
+
+bool StepBack(SolitaireGame& game, const PositionKey& key, int recordsBefore,
+              const std::function<bool()>& restore) {
     // Every game's Undo gives back exactly the position before its move (a test plays
     // every game's moves and takes each back): only a move that left no record, or one
     // Undo cannot take back, needs checking, and perhaps the position laid out again.
-    if (recorded && game.History().RecordCount() == recordsBefore) return true;
+    if (UndoBackTo(game, recordsBefore)) return true;
     if (KeyOf(game) == key) return true;
     return restore() && KeyOf(game) == key;
 }

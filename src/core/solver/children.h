@@ -39,6 +39,10 @@ struct ChildRules {
 // only child: whatever wins from the position still wins after it.
 Children ListChildren(SolitaireGame& game, const PositionKey& key, const ChildRules& rules);
 
+// Undo until the history is `recordsBefore` long again: true when the move since left a
+// record and Undo took all of it back, which gives back the position before the move.
+bool UndoBackTo(SolitaireGame& game, int recordsBefore);
+
 // Back to the position keyed `key`, whose history was `recordsBefore` long: Undo until
 // the history is that long again; when that does not give the position back exactly,
 // `restore` is asked to.

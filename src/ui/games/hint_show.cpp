@@ -109,7 +109,7 @@ void HintShow::Show(const GameMove& move, const QString& note) {
     connect(animation, &QVariantAnimation::finished, this, &HintShow::EndCards);
     animation_ = animation;
     animation->start(QAbstractAnimation::DeleteWhenStopped);
-    if (note_ && !note_->isHidden()) noteTimer_.start(kNoteMilliseconds);
+    if (!note.isEmpty()) noteTimer_.start(kNoteMilliseconds);
 }
 
 void HintShow::Stop() {
