@@ -376,6 +376,40 @@ TEST_F(GolfTest, LegalMovesAreTheStockAndEveryColumnTopThatFits) {
     EXPECT_TRUE(game->LegalMoves().empty());
 }
 
+// Each column card needs a card it follows straight before it, and no card is followed
+// twice; stock cards need none. A search stops at a position shown lost this way.
+TEST_F(GolfTest, APositionIsLostWhenItsColumnCardsOutnumberTheCardsTheyCouldFollow) {
+    struct Case {
+        const char* name;
+        const char* waste;
+        std::vector<const char*> columns;
+        const char* stock;
+        bool kingStops, lost;
+    } cases[] = {
+        {"a Two with every Ace and Three gone", "9C", {"2H"}, "", true, true},
+        {"a Two on the waste's Ace", "AC", {"2H"}, "", true, false},
+        {"a Two whose Three is still to come", "9C", {"2H"}, "3D", true, false},
+        {"two Twos and one Three to follow", "9C", {"2H", "2S"}, "3D", true, true},
+        {"two Twos, an Ace on the waste and a Three to come", "AC", {"2H", "2S"}, "3D", true, false},
+        {"a Two and a Four with one Three between them", "9C", {"2H", "4S"}, "3D", true, true},
+        {"a Two and a Four with a Three and a Five", "9C", {"2H", "4S"}, "3D 5C", true, false},
+        {"column cards that follow one another", "AC", {"3H 2S"}, "", true, false},
+        {"a Queen with only a King to come, the King stopping", "9C", {"QH"}, "KD", true, true},
+        {"a Queen with only a King to come", "9C", {"QH"}, "KD", false, false},
+        {"a Queen on the waste's King, the King stopping", "KC", {"QH"}, "", true, true},
+        {"stock cards alone", "9C", {}, "5D 7H", true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OpenWithKingStops(c.kingStops);
+        ClearTable();
+        Lay(Waste(), c.waste);
+        for (std::size_t n = 0; n < c.columns.size(); ++n) Lay(Column(static_cast<int>(n) + 1), c.columns[n]);
+        Lay(Stock(), c.stock, kFaceDown);
+        EXPECT_EQ(game->CannotBeWon(), c.lost);
+    }
+}
+
 TEST_F(GolfTest, TheSmallTableDealsAndPlaysAlike) {
     Open(GolfSmallLayout());
     EXPECT_EQ(Stock().Hint, "16");

@@ -1,8 +1,8 @@
 // The solver's verdicts on small positions, set beside a search that shares none of its
-// shortcuts: every position reached by the game's listed moves is tried, each known by
-// all its cards, with no table kept between searches, no piles taken as interchangeable
-// and no move taken as forced. Golf's positions come from seeded deals with most of the
-// stock turned, and many are lost. Beleaguered Castle's, Sea Towers' and FreeCell's are
+// shortcuts: every position reached by the game's listed moves is tried, with no table
+// kept between searches, no piles taken as interchangeable, no move taken as forced and
+// no position taken as lost before its lines end. Golf's are whole seeded deals, each
+// position known by its piles' sizes and the waste's top card. Beleaguered Castle's, Sea Towers' and FreeCell's are
 // endgames of a few cards dealt at random: their moves can be taken back, so lines loop
 // back to positions still being searched, where a position wrongly marked dead would
 // show as a lost verdict on a won endgame.
@@ -16,6 +16,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "games/golf.h"
@@ -38,7 +39,8 @@ const solver::Limits kSolverLimits{200'000, 60s};
 // lean on what the earlier ones marked dead.
 const solver::Limits kRestartingLimits{3'200, 60s};
 
-// Every card of every view with its face, the views' flags and the game's numbers.
+// Every card of every view with its face, the views' flags and the game's numbers: a
+// position known by all its cards.
 std::string Described(const TablePosition& position) {
     std::string text;
     for (const TablePosition::View& view : position.views) {
@@ -76,6 +78,34 @@ std::optional<bool> PlainSearchWins(SolitaireGame& game) {
     return false;
 }
 
+// Golf's table is known by how many cards each column and the stock still hold and by
+// the waste's top card, since cards leave a column or the stock only from the top.
+std::uint64_t GolfPlace(const GolfGame& golf) {
+    constexpr int kBitsPerCount = 5;
+    std::uint64_t place = 0;
+    for (const TCardPileView* column : golf.Columns())
+        place = place << kBitsPerCount | static_cast<std::uint64_t>(column->Pile.GetCardCount());
+    place = place << kBitsPerCount | static_cast<std::uint64_t>(golf.StockView().Pile.GetCardCount());
+    const CardRef top = golf.WasteView().Pile.Top();
+    return place << kBitsPerCount * 2 | static_cast<std::uint64_t>(top ? top->FaceIndex() + 1 : 0);
+}
+
+// Whether some line of Golf's listed moves wins from where the game stands, trying every
+// line to its end and taking each move back with Undo; none past `limit` positions.
+std::optional<bool> GolfLinesWin(GolfGame& golf, std::unordered_set<std::uint64_t>& seen, std::size_t limit) {
+    if (!seen.insert(GolfPlace(golf)).second) return false;
+    if (seen.size() > limit) return std::nullopt;
+    for (const GameMove& move : golf.LegalMoves()) {
+        const int records = golf.History().RecordCount();
+        if (!solver::PlayMove(golf, move)) continue;
+        if (golf.Won()) return true;
+        const std::optional<bool> wins = GolfLinesWin(golf, seen, limit);
+        if (wins != false) return wins;
+        while (golf.History().RecordCount() > records) golf.Undo();
+    }
+    return false;
+}
+
 struct Tally {
     int winnable = 0;
     int unwinnable = 0;
@@ -83,13 +113,14 @@ struct Tally {
 
 // The solver's verdict on the position the game stands in, beside the plain search's:
 // the same within ample limits, and never the other one when restarts ran short.
-void ExpectSameVerdict(SolitaireGame& game, const std::string& which, Tally& tally) {
+void ExpectSameVerdict(SolitaireGame& game, const std::string& which, Tally& tally,
+                       const std::function<std::optional<bool>()>& plainSearchWins) {
     const TablePosition position = game.Position();
     const solver::Result result = solver::Solve(game, kSolverLimits);
     game.SetPosition(position);
     const solver::Result restarted = solver::Solve(game, kRestartingLimits);
     game.SetPosition(position);
-    const std::optional<bool> wins = PlainSearchWins(game);
+    const std::optional<bool> wins = plainSearchWins();
     if (!wins) return;
     ASSERT_NE(result.verdict, solver::Verdict::Unknown) << which << ": a small space, yet undecided";
     EXPECT_EQ(result.verdict == solver::Verdict::Winnable, *wins) << which;
@@ -114,18 +145,22 @@ protected:
     FakeHost host;
 };
 
-TEST_F(SolverProofTest, GolfVerdictsWithMostOfTheStockTurnedAgreeWithTryingEveryLine) {
-    constexpr int kStockLeft = 4;
+// Whole deals: lost ones whose every line the plain search follows in a moment, and won
+// ones, where a position wrongly taken as lost would turn the verdict.
+TEST_F(SolverProofTest, GolfVerdictsOnWholeDealsAgreeWithTryingEveryLine) {
+    constexpr std::size_t kGolfPositions = 400'000;
     Tally tally;
-    for (std::uint32_t seed = 1; seed <= 12; ++seed) {
+    for (std::uint32_t seed : {6, 7, 14, 16, 18, 20, 22, 30, 34, 36, 37, 38}) {
         auto game = Open("Golf", seed);
         auto& golf = dynamic_cast<GolfGame&>(*game);
-        while (golf.StockView().Pile.GetCardCount() > kStockLeft) golf.StockClick();
-        ExpectSameVerdict(golf, "Golf seed " + std::to_string(seed), tally);
+        ExpectSameVerdict(golf, "Golf seed " + std::to_string(seed), tally, [&golf] {
+            std::unordered_set<std::uint64_t> seen;
+            return GolfLinesWin(golf, seen, kGolfPositions);
+        });
         game->Close();
     }
-    EXPECT_GT(tally.unwinnable, 0);
-    EXPECT_GT(tally.winnable + tally.unwinnable, 6) << "too few cases within the plain search's reach";
+    EXPECT_GE(tally.winnable, 3);
+    EXPECT_GE(tally.unwinnable, 6);
 }
 
 // An endgame: each foundation built up by suit to a random top (from `lowestTop`), so
@@ -170,7 +205,8 @@ TEST_F(SolverProofTest, EndgameVerdictsWhereLinesLoopAgreeWithTryingEveryLine) {
         for (int n = 1; n <= 14; ++n) {
             auto game = Open(c.game, 1);
             LayEndgame(*game, random, c.lowestTop, c.cardsLeft);
-            ExpectSameVerdict(*game, std::string(c.game) + " endgame " + std::to_string(n), tally);
+            ExpectSameVerdict(*game, std::string(c.game) + " endgame " + std::to_string(n), tally,
+                              [&game] { return PlainSearchWins(*game); });
             game->Close();
         }
         EXPECT_GT(tally.winnable + tally.unwinnable, 3) << c.game << ": too few cases within the plain search's reach";

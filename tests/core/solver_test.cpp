@@ -118,9 +118,14 @@ TEST(SolverGolfTest, APositionThatPlaysAFewCardsAndThenDiesIsUnwinnableAndLeftAs
     GolfGame game(GolfLargeLayout(), host, settings.File());
     game.Create();
     ClearTable(game);
+    // Every column card has a card left that it could follow, so the position is not
+    // lost on its face: the Four and the Six each need the Five, and the Three under
+    // the Four needs the Four.
     Lay(game.WasteView(), "5C");
-    Lay(Nth(game.Columns(), 1), "KS 6D");
-    Lay(Nth(game.Columns(), 2), "9H 4S");
+    Lay(Nth(game.Columns(), 1), "3H 4S");
+    Lay(Nth(game.Columns(), 2), "6D");
+    Lay(game.StockView(), "KH", notation::kFaceDown);
+    ASSERT_FALSE(game.CannotBeWon());
     ASSERT_FALSE(game.LegalMoves().empty());
     const auto before = table::Snapshot(game);
 

@@ -1,5 +1,6 @@
 #include "games/golf.h"
 
+#include <array>
 #include <cstdlib>
 
 #include "games/rules.h"
@@ -124,9 +125,12 @@ bool GolfGame::PickUpAllowed(TCardPileView& source) {
 // Ace and King; nothing goes on a King while the King stops the sequence.
 bool GolfGame::PlaysOnWaste(const TCard& card) const {
     const CardRef top = waste_->Pile.Top();
-    if (!top) return false;
-    if (kingStops_ && rules::IsKing(*top)) return false;
-    return std::abs(card.Value - top->Value) == 1;
+    return top && Follows(card, *top);
+}
+
+bool GolfGame::Follows(const TCard& card, const TCard& top) const {
+    if (kingStops_ && rules::IsKing(top)) return false;
+    return std::abs(card.Value - top.Value) == 1;
 }
 
 // --- drop tests ---
@@ -147,6 +151,45 @@ UndoOutcome GolfGame::UndoLatest() {
     else
         TakeBackOneRecord();
     return {};
+}
+
+// --- hopeless positions ---
+
+// Every column card must go onto the waste straight after a card it follows, and a
+// card is followed straight away by one card at most; a stock card needs no card
+// before it. So the column cards of any set of ranks need at least as many cards
+// still to come, or on top of the waste now, that one of them could follow. Ranks a
+// rank apart share no card to follow, and one two apart share the rank between, so
+// the sets that tell are runs of every other rank.
+bool GolfGame::CannotBeWon() const {
+    std::array<int, RANK_COUNT> onColumns{};
+    // Cards still to come, and the waste's top card, by rank: each may be followed once.
+    std::array<int, RANK_COUNT> toFollow{};
+    for (const TCardPileView* column : columns_)
+        for (const CardRef& card : column->Pile.Cards) {
+            ++onColumns[card->Value];
+            ++toFollow[card->Value];
+        }
+    for (const CardRef& card : stock_->Pile.Cards) ++toFollow[card->Value];
+    if (const CardRef top = waste_->Pile.Top()) ++toFollow[top->Value];
+
+    constexpr int kEveryOther = 2;
+    for (int first = 0; first < RANK_COUNT; ++first) {
+        int needed = 0;
+        int available = 0;
+        int countedUpTo = -1;
+        for (int last = first; last < RANK_COUNT; last += kEveryOther) {
+            needed += onColumns[last];
+            for (int before : {last - 1, last + 1})
+                if (before > countedUpTo && before < RANK_COUNT && before >= 0 &&
+                    Follows(TCard(0, last, true), TCard(0, before, true))) {
+                    countedUpTo = before;
+                    available += toFollow[before];
+                }
+            if (needed > available) return true;
+        }
+    }
+    return false;
 }
 
 // --- score and caption ---

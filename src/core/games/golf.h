@@ -28,6 +28,7 @@ public:
     bool OnlyTopCardPlays(const TCardPileView& view) const override;
     // Cards play by rank alone.
     bool SuitsPlay() const override { return false; }
+    bool CannotBeWon() const override;
 
 protected:
     void Deal(bool replay, bool quiet) override;
@@ -45,6 +46,7 @@ protected:
 private:
     void PressColumn(TCardPileView& column);
     bool PlaysOnWaste(const TCard& card) const;
+    bool Follows(const TCard& card, const TCard& top) const;
     void RefreshStockHint();
     void SetOptionEnabled(bool enabled);
 

@@ -176,6 +176,10 @@ public:
     // A step of chance the player may still take beside the listed moves (Montana's
     // shuffles): no search of the moves alone can call such a position lost.
     virtual bool ChanceLeft() const { return false; }
+    // Whether the position already shows, by the game's own rules, that no play from it
+    // can win (a card left in play that nothing left can ever take): a search goes no
+    // further from it. Only what is certain; most games know nothing of the kind.
+    virtual bool CannotBeWon() const { return false; }
     // Whether a card on a column or in a free cell loses nothing by going home once
     // every card of a lower rank is home: columns build only down, one rank at a time,
     // so no card left off the foundations can ever need it as a base again.
