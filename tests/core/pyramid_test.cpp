@@ -437,6 +437,35 @@ void LayWinnableTable(PyramidGame& game) {
 }
 
 // Played from the listed moves alone, a removal whenever one is listed.
+// A card goes only beside a free partner, and the cards under it stay covered while it
+// stays: a card whose every partner left lies under it can never go.
+TEST_F(PyramidTest, APositionIsLostWhenACardLiesOverEveryPartnerLeft) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int, const char*>> pyramid;
+        const char* stock;
+        const char* waste;
+        bool lost;
+    } cases[] = {
+        {"a Six over the only Seven", {{21, "7C"}, {28, "6H"}}, "", "", true},
+        {"a Six over the apex's Seven", {{1, "7C"}, {28, "6H"}}, "", "", true},
+        {"a Six beside the Seven", {{27, "7C"}, {28, "6H"}}, "", "", false},
+        {"a Six over a Seven, another Seven in the stock", {{21, "7C"}, {28, "6H"}}, "7D", "", false},
+        {"a Six over a Seven, another Seven on the waste", {{21, "7C"}, {28, "6H"}}, "", "7D", false},
+        {"a Seven over its only Six", {{6, "6H"}, {28, "7C"}}, "", "", true},
+        {"a King alone", {{21, "KC"}, {28, "KH"}}, "", "", false},
+        {"a Six and a Seven it does not overlap", {{19, "7C"}, {28, "6H"}}, "", "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        table::ClearTable(*game);
+        for (const auto& [n, card] : c.pyramid) Put(P(n), card);
+        Lay(Stock(), c.stock, kFaceDown);
+        Lay(Waste(), c.waste);
+        EXPECT_EQ(game->CannotBeWon(), c.lost);
+    }
+}
+
 TEST_F(PyramidTest, AGamePlayedToItsWinShowsFiftyTwoAndRecordsItOnce) {
     LayWinnableTable(*game);
     for (int step = 0; step < 200 && !game->Won(); ++step) {

@@ -193,6 +193,39 @@ void PyramidGame::UpdateAvailability() {
     }
 }
 
+// --- hopeless positions ---
+
+namespace {
+
+// Whether pyramid view `k` lies under view `n`, overlapped by it or by a card that it
+// overlaps: each row up, the cards under a card reach one place further left.
+bool LiesUnder(int k, int n) {
+    const int row = PyramidGame::RowOf(n);
+    const int rowOfK = PyramidGame::RowOf(k);
+    const int position = n - FirstOfRow(row) + 1;
+    const int positionOfK = k - FirstOfRow(rowOfK) + 1;
+    return rowOfK < row && positionOfK >= position - (row - rowOfK) && positionOfK <= position;
+}
+
+}  // namespace
+
+// A pyramid card goes only beside a free card that makes 13 with it, and none of the
+// cards under it is free while it stays: a card whose every partner left lies under it
+// can never go.
+bool PyramidGame::CannotBeWon() const {
+    for (int n = 1; n <= kPyramidCards; ++n) {
+        const CardRef card = PyramidView(n).Pile.Top();
+        if (!card || rules::IsKing(*card)) continue;
+        const auto partnerElsewhere = [&](const auto& view) {
+            if (view.get() == discard_ || (InPyramid(*view) && LiesUnder(NumberOf(*view), n))) return false;
+            return std::any_of(view->Pile.Cards.begin(), view->Pile.Cards.end(),
+                               [&card](const CardRef& other) { return PairsTo13(*card, *other); });
+        };
+        if (std::none_of(Views().begin(), Views().end(), partnerElsewhere)) return true;
+    }
+    return false;
+}
+
 // --- drop tests ---
 
 bool PyramidGame::HasDropTest(const TCardPileView& view) const {

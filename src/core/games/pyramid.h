@@ -43,6 +43,7 @@ class PyramidGame : public SolitaireGame {
     void SetPlayState(const std::vector<int>& state) override;
     // Pairs make thirteen whatever their suits.
     bool SuitsPlay() const override { return false; }
+    bool CannotBeWon() const override;
 
   protected:
     void Deal(bool replay, bool quiet) override;
