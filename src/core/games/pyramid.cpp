@@ -213,15 +213,27 @@ bool LiesUnder(int k, int n) {
 // cards under it is free while it stays: a card whose every partner left lies under it
 // can never go.
 bool PyramidGame::CannotBeWon() const {
+    // By rank: how many cards are left off the pyramid, and where the pyramid's lie.
+    std::array<int, RANK_COUNT> offPyramid{};
+    // One deck: at most a card of each suit.
+    std::array<std::array<int, SUIT_COUNT>, RANK_COUNT> inPyramid{};
+    std::array<int, RANK_COUNT> countInPyramid{};
+    for (const auto& view : Views()) {
+        if (view.get() == discard_ || InPyramid(*view)) continue;
+        for (const CardRef& card : view->Pile.Cards) ++offPyramid[card->Value];
+    }
+    for (int n = 1; n <= kPyramidCards; ++n)
+        if (const CardRef card = PyramidView(n).Pile.Top())
+            inPyramid[card->Value][countInPyramid[card->Value]++] = n;
+
     for (int n = 1; n <= kPyramidCards; ++n) {
         const CardRef card = PyramidView(n).Pile.Top();
         if (!card || rules::IsKing(*card)) continue;
-        const auto partnerElsewhere = [&](const auto& view) {
-            if (view.get() == discard_ || (InPyramid(*view) && LiesUnder(NumberOf(*view), n))) return false;
-            return std::any_of(view->Pile.Cards.begin(), view->Pile.Cards.end(),
-                               [&card](const CardRef& other) { return PairsTo13(*card, *other); });
-        };
-        if (std::none_of(Views().begin(), Views().end(), partnerElsewhere)) return true;
+        const int partner = kPairValueSum - card->Value;
+        if (offPyramid[partner] > 0) continue;
+        const auto partners = inPyramid[partner].begin();
+        if (std::all_of(partners, partners + countInPyramid[partner], [n](int k) { return LiesUnder(k, n); }))
+            return true;
     }
     return false;
 }
