@@ -63,10 +63,10 @@ std::optional<bool> PlainSearchWins(SolitaireGame& game) {
         const TablePosition position = std::move(waiting.back());
         waiting.pop_back();
         game.SetPosition(position);
-        const std::size_t moves = game.LegalMoves().size();
-        for (std::size_t i = 0; i < moves; ++i) {
+        // Laying a position out again keeps the game's views, so its moves stay good.
+        const std::vector<GameMove> moves = game.LegalMoves();
+        for (const GameMove& move : moves) {
             game.SetPosition(position);
-            const GameMove move = game.LegalMoves().at(i);
             if (!solver::PlayMove(game, move)) continue;
             if (game.Won()) return true;
             TablePosition next = game.Position();
@@ -116,12 +116,13 @@ struct Tally {
 void ExpectSameVerdict(SolitaireGame& game, const std::string& which, Tally& tally,
                        const std::function<std::optional<bool>()>& plainSearchWins) {
     const TablePosition position = game.Position();
+    // Cases past the plain search's reach are not counted, nor searched by the solver.
+    const std::optional<bool> wins = plainSearchWins();
+    if (!wins) return;
+    game.SetPosition(position);
     const solver::Result result = solver::Solve(game, kSolverLimits);
     game.SetPosition(position);
     const solver::Result restarted = solver::Solve(game, kRestartingLimits);
-    game.SetPosition(position);
-    const std::optional<bool> wins = plainSearchWins();
-    if (!wins) return;
     ASSERT_NE(result.verdict, solver::Verdict::Unknown) << which << ": a small space, yet undecided";
     EXPECT_EQ(result.verdict == solver::Verdict::Winnable, *wins) << which;
     if (restarted.verdict != solver::Verdict::Unknown) {
@@ -192,25 +193,39 @@ void LayEndgame(SolitaireGame& game, std::mt19937& random, int lowestTop, int ca
     for (const CardRef& card : away) columns[column(random)]->Pile.AddCard(card);
 }
 
-TEST_F(SolverProofTest, EndgameVerdictsWhereLinesLoopAgreeWithTryingEveryLine) {
-    struct Case {
-        const char* game;
-        int lowestTop;
-        int cardsLeft;
-    };
-    for (const Case& c : {Case{"Beleaguered Castle", CV_ACE, 16}, Case{"Sea Towers", CV_ACE - 1, 16},
-                          Case{"Free Cell", CV_ACE - 1, 14}}) {
-        std::mt19937 random(2024);
-        Tally tally;
-        for (int n = 1; n <= 14; ++n) {
-            auto game = Open(c.game, 1);
-            LayEndgame(*game, random, c.lowestTop, c.cardsLeft);
-            ExpectSameVerdict(*game, std::string(c.game) + " endgame " + std::to_string(n), tally,
-                              [&game] { return PlainSearchWins(*game); });
-            game->Close();
-        }
-        EXPECT_GT(tally.winnable + tally.unwinnable, 3) << c.game << ": too few cases within the plain search's reach";
+// One game's endgames, from the lowest foundation top a deal may leave and with so many
+// cards away. Each game is a test of its own: they run side by side.
+struct Endgames {
+    const char* game;
+    int lowestTop;
+    int cardsLeft;
+};
+
+class SolverEndgameTest : public SolverProofTest, public ::testing::WithParamInterface<Endgames> {};
+
+TEST_P(SolverEndgameTest, VerdictsWhereLinesLoopAgreeWithTryingEveryLine) {
+    const Endgames& c = GetParam();
+    std::mt19937 random(2024);
+    Tally tally;
+    for (int n = 1; n <= 14; ++n) {
+        auto game = Open(c.game, 1);
+        LayEndgame(*game, random, c.lowestTop, c.cardsLeft);
+        ExpectSameVerdict(*game, std::string(c.game) + " endgame " + std::to_string(n), tally,
+                          [&game] { return PlainSearchWins(*game); });
+        game->Close();
     }
+    EXPECT_GT(tally.winnable + tally.unwinnable, 3) << c.game << ": too few cases within the plain search's reach";
 }
+
+INSTANTIATE_TEST_SUITE_P(Endgames, SolverEndgameTest,
+                         ::testing::Values(Endgames{"Beleaguered Castle", CV_ACE, 16},
+                                           Endgames{"Sea Towers", CV_ACE - 1, 16},
+                                           Endgames{"Free Cell", CV_ACE - 1, 14}),
+                         [](const ::testing::TestParamInfo<Endgames>& info) {
+                             std::string name;
+                             for (const char* c = info.param.game; *c; ++c)
+                                 if (*c != ' ') name += *c;
+                             return name;
+                         });
 
 }  // namespace

@@ -160,7 +160,7 @@ TEST_F(SolverFreeCellTest, TheSearchesOfOneSolveTogetherKeepWithinItsLimits) {
         std::int64_t mostPositions;
         std::chrono::milliseconds longest;
     };
-    for (const Case& c : {Case{{5'000, 1h}, 5'000, 1h}, Case{{1'000'000'000, 300ms}, 1'000'000'000, 800ms}}) {
+    for (const Case& c : {Case{{2'000, 1h}, 2'000, 1h}, Case{{1'000'000'000, 300ms}, 1'000'000'000, 800ms}}) {
         host.nextDealSeed = kDealSeed;
         auto game = spider.make(*spider.LayoutFor(CZ_LARGE), host, settings.File());
         game->Create();
