@@ -455,6 +455,8 @@ TEST_F(PyramidTest, APositionIsLostWhenACardLiesOverEveryPartnerLeft) {
         {"a Seven over its only Six", {{6, "6H"}, {28, "7C"}}, "", "", true},
         {"a King alone", {{21, "KC"}, {28, "KH"}}, "", "", false},
         {"a Six and a Seven it does not overlap", {{19, "7C"}, {28, "6H"}}, "", "", false},
+        {"five Sixes over the apex's Seven, more than a deck holds",
+         {{1, "7C"}, {22, "6H"}, {23, "6D"}, {24, "6S"}, {25, "6C"}, {26, "6H"}}, "", "", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -215,16 +215,23 @@ bool LiesUnder(int k, int n) {
 bool PyramidGame::CannotBeWon() const {
     // By rank: how many cards are left off the pyramid, and where the pyramid's lie.
     std::array<int, RANK_COUNT> offPyramid{};
-    // One deck: at most a card of each suit.
+    // One deck holds a card of each suit. A table laid out with more (a test's) has the
+    // cards past those taken as lying off the pyramid, which can only call less lost.
     std::array<std::array<int, SUIT_COUNT>, RANK_COUNT> inPyramid{};
     std::array<int, RANK_COUNT> countInPyramid{};
     for (const auto& view : Views()) {
         if (view.get() == discard_ || InPyramid(*view)) continue;
         for (const CardRef& card : view->Pile.Cards) ++offPyramid[card->Value];
     }
-    for (int n = 1; n <= kPyramidCards; ++n)
-        if (const CardRef card = PyramidView(n).Pile.Top())
-            inPyramid[card->Value][countInPyramid[card->Value]++] = n;
+    for (int n = 1; n <= kPyramidCards; ++n) {
+        const CardRef card = PyramidView(n).Pile.Top();
+        if (!card) continue;
+        int& count = countInPyramid[card->Value];
+        if (count < SUIT_COUNT)
+            inPyramid[card->Value][count++] = n;
+        else
+            ++offPyramid[card->Value];
+    }
 
     for (int n = 1; n <= kPyramidCards; ++n) {
         const CardRef card = PyramidView(n).Pile.Top();

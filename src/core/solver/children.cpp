@@ -100,7 +100,7 @@ Children ListChildren(SolitaireGame& game, const PositionKey& key, const ChildRu
             return children;
         }
         const PositionKey childKey = KeyOf(game);
-        const bool fresh = !game.CannotBeWon() && !rules.known(childKey) &&
+        const bool fresh = !rules.known(childKey) && !game.CannotBeWon() &&
                            std::none_of(children.fresh.begin(), children.fresh.end(),
                                         [&childKey](const Child& c) { return c.key == childKey; });
         const bool forced = safe && OnlyOneCardLeft(game, move, counts);
