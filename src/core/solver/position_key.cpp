@@ -1,6 +1,6 @@
 #include "solver/position_key.h"
 
-#include <algorithm>
+#include <array>
 #include <bit>
 #include <vector>
 
@@ -37,9 +37,6 @@ public:
         Flush();
         return {Finish(a_), Finish(b_ ^ 0x9e3779b97f4a7c15ULL)};
     }
-    // The lanes as they stand: enough to tell piles apart and put them in order, for a
-    // hasher that goes on to mix them.
-    PositionKey Lanes() const { return {a_, b_}; }
 
 private:
     static std::uint64_t Finish(std::uint64_t h) {
@@ -75,40 +72,41 @@ void AddPile(Hasher& hasher, const SolitaireGame& game, const TCardPileView& vie
     hasher.Flush();
 }
 
-// A pile that may trade places with others of its role, described on its own so that
-// the piles of a role can be put in order.
-struct InterchangeablePile {
-    PileRole role;
-    PositionKey key;
+// The piles of one role that may trade places, taken together whatever their order:
+// each pile hashed on its own and finished, and the finished hashes summed lane by lane.
+struct InterchangeablePiles {
+    bool any = false;
+    PositionKey sum{};
 
-    bool operator<(const InterchangeablePile& other) const {
-        if (role != other.role) return role < other.role;
-        return key.high != other.key.high ? key.high < other.key.high : key.low < other.key.low;
+    void Add(const PositionKey& pile) {
+        any = true;
+        sum.high += pile.high;
+        sum.low += pile.low;
     }
 };
+
+constexpr std::size_t kRoleCount = static_cast<std::size_t>(PileRole::Reserve) + 1;
 
 }  // namespace
 
 PositionKey KeyOf(const SolitaireGame& game) {
-    // A search keys every position it meets, many times a second: no allocation per call.
-    thread_local std::vector<InterchangeablePile> interchangeable;
-    interchangeable.clear();
+    std::array<InterchangeablePiles, kRoleCount> interchangeable{};
     const bool suitsPlay = game.SuitsPlay();
     Hasher hasher;
     for (const auto& view : game.Views()) {
         if (game.Interchangeable(view->Role)) {
             Hasher pile;
             AddPile(pile, game, *view, suitsPlay);
-            interchangeable.push_back({view->Role, pile.Lanes()});
+            interchangeable.at(static_cast<std::size_t>(view->Role)).Add(pile.Key());
         } else {
             AddPile(hasher, game, *view, suitsPlay);
         }
     }
-    std::sort(interchangeable.begin(), interchangeable.end());
-    for (const InterchangeablePile& pile : interchangeable) {
-        hasher.Add(static_cast<std::uint64_t>(pile.role));
-        hasher.Add(pile.key.high);
-        hasher.Add(pile.key.low);
+    for (std::size_t role = 0; role < kRoleCount; ++role) {
+        if (!interchangeable[role].any) continue;
+        hasher.Add(role);
+        hasher.Add(interchangeable[role].sum.high);
+        hasher.Add(interchangeable[role].sum.low);
     }
     const std::vector<int> state = game.RuleState();
     hasher.Add(state.size());

@@ -10,7 +10,8 @@ namespace solver {
 // A position in sixteen bytes: every pile's cards, bottom to top, with suit, value and
 // face (value and face alone where no rule reads a suit), and the flags the rules read
 // from its view (of a pile where only the top card plays, its size and top card); then
-// the numbers the game keeps beside its piles that change the play (RuleState). Piles the game calls interchangeable are taken in sorted
+// the numbers the game keeps beside its piles that change the play (RuleState). Piles
+// the game calls interchangeable are each hashed on their own and summed, in whatever
 // order, so that the same position with two free cells or two columns traded has one
 // key. Two positions with the same key play on alike.
 //
