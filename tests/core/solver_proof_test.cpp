@@ -2,10 +2,10 @@
 // shortcuts: every position reached by the game's listed moves is tried, with no table
 // kept between searches, no piles taken as interchangeable, no move taken as forced and
 // no position taken as lost before its lines end. Golf's are whole seeded deals, each
-// position known by its piles' sizes and the waste's top card. Beleaguered Castle's, Sea Towers' and FreeCell's are
-// endgames of a few cards dealt at random: their moves can be taken back, so lines loop
-// back to positions still being searched, where a position wrongly marked dead would
-// show as a lost verdict on a won endgame.
+// position known by its piles' sizes and the waste's top card. Beleaguered Castle's,
+// Sea Towers' and FreeCell's are endgames of a few cards dealt at random: their moves
+// can be taken back, so lines loop back to positions still being searched, where a
+// position wrongly marked dead would show as a lost verdict on a won endgame.
 #include <gtest/gtest.h>
 
 #include <algorithm>
