@@ -1,7 +1,7 @@
 // Soak: every game through many random deals of random legal and illegal actions, Undo,
 // Restart, New Game and closing, with the table's invariants checked after every step
 // and the statistics checked against every game that was won or given up.
-//   soak [deals per game] [game ...]     (default: 10000 deals, every game)
+//   soak [deals per game] [game ...] [--part K/N]     (default: 10000 deals, every game)
 #include <algorithm>
 #include <chrono>
 #include <cstdint>

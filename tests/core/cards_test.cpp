@@ -8,7 +8,7 @@
 
 namespace {
 
-CardRef Card(int suit, int value, bool faceUp = false) { return std::make_shared<TCard>(suit, value, faceUp); }
+CardRef NewCard(int suit, int value, bool faceUp = false) { return std::make_shared<TCard>(suit, value, faceUp); }
 
 TEST(CardTest, ColourClassSplitsBlackAndRedSuits) {
     for (int suit = 0; suit < 4; ++suit) {
@@ -38,7 +38,7 @@ TEST(CardPileTest, EmptyPileAnswersNoneForAnyIndex) {
 
 TEST(CardPileTest, OutOfRangeIndexOnAFullPileThrows) {
     TCardPile pile;
-    pile.AddCard(Card(0, 0));
+    pile.AddCard(NewCard(0, 0));
     EXPECT_THROW(pile.CardAt(1), std::out_of_range);
     EXPECT_THROW(pile.CardAt(-1), std::out_of_range);
     EXPECT_THROW(pile.CardAt(PILE_TOP - 1), std::out_of_range);
@@ -66,19 +66,19 @@ TEST(CardPileTest, DeckRunsByRankThenSuitFaceDown) {
 
 TEST(CardPileTest, InsertCardAtBottomOrTop) {
     TCardPile pile;
-    const CardRef a = Card(0, 1), b = Card(0, 2), c = Card(0, 3), d = Card(0, 4);
+    const CardRef a = NewCard(0, 1), b = NewCard(0, 2), c = NewCard(0, 3), d = NewCard(0, 4);
     pile.AddCard(a);
     pile.AddCard(b);
     pile.InsertCard(c, 0);
     pile.InsertCard(d, PILE_TOP);
     EXPECT_EQ(pile.Cards, (std::vector<CardRef>{c, a, b, d}));
-    pile.InsertCard(Card(1, 1), 9998 - 9998 + 1);
+    pile.InsertCard(NewCard(1, 1), 9998 - 9998 + 1);
     EXPECT_EQ(pile.CardIndex(a), 2);
 }
 
 TEST(CardPileTest, FlipReversesAndTurnsEveryCardAndTwiceRestores) {
     TCardPile pile;
-    const CardRef a = Card(0, 1, true), b = Card(0, 2, true), c = Card(0, 3, true);
+    const CardRef a = NewCard(0, 1, true), b = NewCard(0, 2, true), c = NewCard(0, 3, true);
     pile.AddCard(a);
     pile.AddCard(b);
     pile.AddCard(c);
@@ -100,14 +100,14 @@ TEST(ShuffleTest, GeneratorDrawsTheKnownSequence) {
 TEST(ShuffleTest, TinyPilesDrawNothingAndTwoCardsSwapOnAnOddDraw) {
     for (int size : {0, 1}) {
         TCardPile pile;
-        for (int i = 0; i < size; ++i) pile.AddCard(Card(0, i));
+        for (int i = 0; i < size; ++i) pile.AddCard(NewCard(0, i));
         shuffle::Seed(1);
         pile.Shuffle();
         EXPECT_EQ(shuffle::Draw(), 346) << "a pile of " << size << " must not draw";
     }
     for (std::uint32_t seed = 1; seed < 6; ++seed) {
         TCardPile pile;
-        const CardRef a = Card(0, 0), b = Card(0, 1);
+        const CardRef a = NewCard(0, 0), b = NewCard(0, 1);
         pile.AddCard(a);
         pile.AddCard(b);
         shuffle::Seed(seed);
@@ -155,8 +155,8 @@ TEST(CardPileTest, SharedCardsOutliveAPileThatForgetsThem) {
 
 TEST(CardPileTest, RemovingAnAbsentCardChangesNothing) {
     TCardPile pile;
-    pile.AddCard(Card(0, 0));
-    const CardRef stranger = Card(1, 1);
+    pile.AddCard(NewCard(0, 0));
+    const CardRef stranger = NewCard(1, 1);
     pile.RemoveCard(stranger);
     EXPECT_EQ(pile.GetCardCount(), 1);
     EXPECT_EQ(pile.CardIndex(stranger), -1);
@@ -164,7 +164,7 @@ TEST(CardPileTest, RemovingAnAbsentCardChangesNothing) {
 
 TEST(CardPileTest, AddPileOfItselfDoublesInOrder) {
     TCardPile pile;
-    const CardRef a = Card(0, 0), b = Card(0, 1);
+    const CardRef a = NewCard(0, 0), b = NewCard(0, 1);
     pile.AddCard(a);
     pile.AddCard(b);
     pile.AddPile(pile);

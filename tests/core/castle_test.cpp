@@ -20,22 +20,12 @@ namespace {
 
 using namespace notation;
 
-// Keeps every caption the game sets, not only the latest.
-class CaptionHost : public FakeHost {
-public:
-    void SetCaption(const std::string& text) override {
-        captions.push_back(text);
-        FakeHost::SetCaption(text);
-    }
-    std::vector<std::string> captions;
-};
-
 TCardPileView& Nth(const std::vector<TCardPileView*>& group, int n) { return *group.at(static_cast<std::size_t>(n - 1)); }
 
 using table::ClearTable;
 
 // Foundation n is built in suit suits[n − 1] from the Ace up to tops[n − 1].
-void BuildFoundations(CastleGame& game, const std::vector<int>& suits, const std::vector<int>& tops) {
+void BuildCastleFoundations(CastleGame& game, const std::vector<int>& suits, const std::vector<int>& tops) {
     for (std::size_t n = 0; n < suits.size(); ++n)
         for (int value = CV_ACE; value <= tops[n]; ++value)
             Lay(*game.Foundations()[n], {{suits[n], value}});
@@ -129,11 +119,11 @@ protected:
     // Every foundation holds its Ace only; rows are laid by the test.
     void HandBuilt() {
         ClearTable(*game);
-        BuildFoundations(*game, {CS_SPADES, CS_HEARTS, CS_CLUBS, CS_DIAMONDS}, {CV_ACE, CV_ACE, CV_ACE, CV_ACE});
+        BuildCastleFoundations(*game, {CS_SPADES, CS_HEARTS, CS_CLUBS, CS_DIAMONDS}, {CV_ACE, CV_ACE, CV_ACE, CV_ACE});
     }
 
     TempSettings settings;
-    CaptionHost host;
+    FakeHost host;
     std::unique_ptr<CastleGame> game;
 };
 
@@ -396,7 +386,7 @@ TEST_F(CastleTest, AutoplaySendsUpEveryCardThatFitsEachAsItsOwnUndo) {
 // Three Queens and four Kings left: a drag, then each kind of send home.
 TEST_F(CastleTest, AScriptedWinIsRecordedOnceAndAsksNothingAfterwards) {
     ClearTable(*game);
-    BuildFoundations(*game, {CS_DIAMONDS, CS_CLUBS, CS_SPADES, CS_HEARTS}, {CV_QUEEN, CV_QUEEN, CV_JACK, CV_QUEEN});
+    BuildCastleFoundations(*game, {CS_DIAMONDS, CS_CLUBS, CS_SPADES, CS_HEARTS}, {CV_QUEEN, CV_QUEEN, CV_JACK, CV_QUEEN});
     Lay(Row(1), "KC");
     Lay(Row(2), "KS QS");
     Lay(Row(5), "KD");
@@ -442,7 +432,7 @@ TEST_F(CastleTest, AWinDuringAutoplayLeavesTheNewDealAsDealt) {
     }
     game->ToggleAutoplay();
     ClearTable(*game);
-    BuildFoundations(*game, {CS_SPADES, CS_HEARTS, CS_CLUBS, CS_DIAMONDS}, {CV_QUEEN, CV_JACK, CV_QUEEN, CV_QUEEN});
+    BuildCastleFoundations(*game, {CS_SPADES, CS_HEARTS, CS_CLUBS, CS_DIAMONDS}, {CV_QUEEN, CV_JACK, CV_QUEEN, CV_QUEEN});
     Lay(Row(1), "KC QH");
     Lay(Row(2), "KH");
     Lay(Row(3), "KD");

@@ -72,7 +72,7 @@ class FortyThievesTest : public FortyFamilyTest {
     FortyThievesTest() { Open(FortyThievesGameRules(), FortyThievesLargeLayout()); }
 };
 
-constexpr int kNone = CV_ACE - 1;
+using table::kEmptyFoundation;
 constexpr int K = CV_KING;
 
 TEST_F(FortyThievesTest, ADealLaysTenColumnsOfFourFaceUpFromTheStockTop) {
@@ -264,7 +264,7 @@ TEST_F(FortyThievesTest, ACardLetGoOverNothingFindsABuiltColumnThenAnEmptyOneThe
 
 TEST_F(FortyThievesTest, ADoubleClickThatFitsNowhereStillRefreshesTheCaptionAndRunsAutoplay) {
     ClearTable();
-    BuildFoundations({CV_FOUR, kNone, kNone, kNone, CV_TWO, kNone, kNone, kNone});
+    BuildFoundations({CV_FOUR, kEmptyFoundation, kEmptyFoundation, kEmptyFoundation, CV_TWO, kEmptyFoundation, kEmptyFoundation, kEmptyFoundation});
     Lay(Column(1), "7C");
     Lay(Column(2), "3C");
     Lay(Waste(), "5C");

@@ -14,17 +14,7 @@ namespace {
 
 using namespace free_cell_play;
 
-constexpr int kNone = CV_ACE - 1;  // a foundation left empty
-
-// Keeps every caption the game sets, not only the latest.
-class CaptionHost : public FakeHost {
-  public:
-    void SetCaption(const std::string& text) override {
-        captions.push_back(text);
-        FakeHost::SetCaption(text);
-    }
-    std::vector<std::string> captions;
-};
+using table::kEmptyFoundation;
 
 class FreeCellTest : public ::testing::Test {
   protected:
@@ -42,7 +32,7 @@ class FreeCellTest : public ::testing::Test {
     TProfile Section() const { return TProfile("FreeCell", settings.File()); }
 
     TempSettings settings;
-    CaptionHost host;
+    FakeHost host;
     std::unique_ptr<FreeCellGame> game;
 };
 
@@ -182,7 +172,7 @@ TEST_F(FreeCellTest, DropTestsOfColumnsFreeCellsAndFoundations) {
 
 TEST_F(FreeCellTest, SendHomeGoesToAFoundationElseToTheFirstEmptyFreeCell) {
     ClearTable(*game);
-    BuildFoundations(*game, {CV_SIX, CV_FIVE, kNone, kNone});
+    BuildFoundations(*game, {CV_SIX, CV_FIVE, kEmptyFoundation, kEmptyFoundation});
     Lay(Column(1), "7C");
     Lay(Column(2), "7S");
     Lay(Column(3), "AH AD");

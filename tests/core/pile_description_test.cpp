@@ -11,7 +11,7 @@
 
 namespace {
 
-struct Card {
+struct CardFace {
     int suit;
     int value;
     bool faceUp;
@@ -23,7 +23,7 @@ struct Case {
     int number;
     float xOffset;
     float yOffset;
-    std::vector<Card> cards;  // bottom first
+    std::vector<CardFace> cards;  // bottom first
     std::string said;
 };
 
@@ -47,7 +47,7 @@ TEST(PileDescriptionTest, SaysRoleNumberTopCardAndCounts) {
         view.Number = c.number;
         view.XOffset = c.xOffset;
         view.YOffset = c.yOffset;
-        for (const Card& card : c.cards) view.Pile.AddCard(std::make_shared<TCard>(card.suit, card.value, card.faceUp));
+        for (const CardFace& card : c.cards) view.Pile.AddCard(std::make_shared<TCard>(card.suit, card.value, card.faceUp));
         EXPECT_EQ(PileDescription(view), c.said) << c.what;
     }
 }

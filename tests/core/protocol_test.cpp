@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr std::uint32_t kDealSeed = 4711;
+constexpr std::uint32_t kProtocolDealSeed = 4711;
 
 // How a test reaches a move count. Listed moves serve most games; Spider's drags may
 // count more than one move, while each click on its stock counts exactly one, whether
@@ -78,7 +78,7 @@ protected:
 };
 
 TEST_P(ProtocolTest, EveryCommonCommandIsOneItemOfTheMenu) {
-    auto game = Deal(kDealSeed);
+    auto game = Deal(kProtocolDealSeed);
     for (const Command command : {Command::NewGame, Command::Restart, Command::Undo, Command::Preferences,
                                   Command::Rules, Command::Statistics, Command::Hint, Command::WinnableDealsOnly}) {
         int items = 0;
@@ -141,7 +141,7 @@ TEST_P(ProtocolTest, NewGameRestartAndCloseAskAtTheirOwnCounts) {
                                           << limit + c.extraMoves << ", answer " << c.answer);
         TempSettings fresh;
         FakeHost answering;
-        answering.nextDealSeed = kDealSeed;
+        answering.nextDealSeed = kProtocolDealSeed;
         auto game = Entry().make(*Entry().LayoutFor(CZ_LARGE), answering, fresh.File());
         game->Create();
         const Seen dealt = SeenOf(*game, answering);
@@ -185,9 +185,9 @@ TEST_P(ProtocolTest, NewGameRestartAndCloseAskAtTheirOwnCounts) {
 // The host chooses the next deal's seed for a New Game; a Restart replays the deal and
 // leaves the chosen seed for the next new deal.
 TEST_P(ProtocolTest, NewGameDealsTheHostsSeedAndRestartReplays) {
-    const TablePosition second = Deal(kDealSeed + 1)->Position();
-    auto game = Deal(kDealSeed);
-    host.nextDealSeed = kDealSeed + 1;
+    const TablePosition second = Deal(kProtocolDealSeed + 1)->Position();
+    auto game = Deal(kProtocolDealSeed);
+    host.nextDealSeed = kProtocolDealSeed + 1;
     game->RunCommand(Command::NewGame);
     EXPECT_EQ(game->Position().views, second.views);
     EXPECT_FALSE(host.nextDealSeed.has_value()) << "a seed is taken once";
@@ -195,24 +195,24 @@ TEST_P(ProtocolTest, NewGameDealsTheHostsSeedAndRestartReplays) {
     const std::vector<GameMove> moves = game->LegalMoves();
     ASSERT_FALSE(moves.empty());
     solver::PlayMove(*game, moves.front());
-    host.nextDealSeed = kDealSeed + 2;
+    host.nextDealSeed = kProtocolDealSeed + 2;
     game->RunCommand(Command::Restart);
     EXPECT_EQ(game->Position().views, second.views);
-    EXPECT_EQ(host.nextDealSeed, kDealSeed + 2) << "a replay asks for no seed";
+    EXPECT_EQ(host.nextDealSeed, kProtocolDealSeed + 2) << "a replay asks for no seed";
 }
 
 // Winnable Deals Only is the game's own option, kept in a section of its own; Hint is
 // the host's to show.
 TEST_P(ProtocolTest, WinnableDealsOnlyIsTheGamesOptionAndHintGoesToTheHost) {
-    auto game = Deal(kDealSeed);
+    auto game = Deal(kProtocolDealSeed);
     EXPECT_FALSE(game->WinnableDealsOnly());
     game->RunCommand(Command::WinnableDealsOnly);
     EXPECT_TRUE(game->WinnableDealsOnly());
     EXPECT_TRUE(game->MenuItem(Command::WinnableDealsOnly)->Checked);
     EXPECT_TRUE(winnable_deals::IsOn(settings.File(), Entry().constants.settingsSection));
-    EXPECT_TRUE(Deal(kDealSeed)->WinnableDealsOnly()) << "the next window reads it back";
+    EXPECT_TRUE(Deal(kProtocolDealSeed)->WinnableDealsOnly()) << "the next window reads it back";
     game->RunCommand(Command::WinnableDealsOnly);
-    EXPECT_FALSE(Deal(kDealSeed)->WinnableDealsOnly());
+    EXPECT_FALSE(Deal(kProtocolDealSeed)->WinnableDealsOnly());
 
     game->RunCommand(Command::Hint);
     EXPECT_EQ(host.hintsShown, 1);
@@ -222,37 +222,37 @@ TEST_P(ProtocolTest, WinnableDealsOnlyIsTheGamesOptionAndHintGoesToTheHost) {
 // player selects deals the same cards as that deal always has, counted with the
 // game's usual statistics. A bad number is refused and the game stays.
 TEST_P(ProtocolTest, SelectDealDealsTheNumberedDealAndRefusesABadNumber) {
-    const TablePosition numbered = Deal(kDealSeed + 5)->Position();
-    auto game = Deal(kDealSeed);
-    EXPECT_EQ(game->DealSeed(), kDealSeed);
+    const TablePosition numbered = Deal(kProtocolDealSeed + 5)->Position();
+    auto game = Deal(kProtocolDealSeed);
+    EXPECT_EQ(game->DealSeed(), kProtocolDealSeed);
     EXPECT_NE(game->MenuItem(Command::SelectDeal)->Caption.find("this is deal 4711"), std::string::npos);
 
     host.dealNumberAnswers = {"", "forty", "4294967296"};
     for (int refused = 0; refused < 3; ++refused) game->RunCommand(Command::SelectDeal);
-    EXPECT_EQ(game->DealSeed(), kDealSeed);
+    EXPECT_EQ(game->DealSeed(), kProtocolDealSeed);
     EXPECT_EQ(host.informed.size(), 3u) << "each refusal says why";
-    EXPECT_EQ(host.dealNumbersOffered, (std::vector<std::uint32_t>{kDealSeed, kDealSeed, kDealSeed}));
+    EXPECT_EQ(host.dealNumbersOffered, (std::vector<std::uint32_t>{kProtocolDealSeed, kProtocolDealSeed, kProtocolDealSeed}));
 
     game->SetStatisticsSection("Somewhere Else");
-    host.nextDealSeed = kDealSeed + 9;  // a selected deal asks the host for none
-    host.dealNumberAnswers = {" " + std::to_string(kDealSeed + 5) + " "};
+    host.nextDealSeed = kProtocolDealSeed + 9;  // a selected deal asks the host for none
+    host.dealNumberAnswers = {" " + std::to_string(kProtocolDealSeed + 5) + " "};
     game->RunCommand(Command::SelectDeal);
-    EXPECT_EQ(game->DealSeed(), kDealSeed + 5);
+    EXPECT_EQ(game->DealSeed(), kProtocolDealSeed + 5);
     EXPECT_EQ(game->Position().views, numbered.views);
     EXPECT_EQ(game->StatisticsSection(), Entry().constants.settingsSection);
-    EXPECT_EQ(host.nextDealSeed, kDealSeed + 9);
+    EXPECT_EQ(host.nextDealSeed, kProtocolDealSeed + 9);
 
     game->RunCommand(Command::Restart);
-    EXPECT_EQ(game->DealSeed(), kDealSeed + 5);
+    EXPECT_EQ(game->DealSeed(), kProtocolDealSeed + 5);
     game->RunCommand(Command::NewGame);
-    EXPECT_EQ(game->DealSeed(), kDealSeed + 9);
-    EXPECT_NE(game->MenuItem(Command::SelectDeal)->Caption.find(std::to_string(kDealSeed + 9)), std::string::npos);
+    EXPECT_EQ(game->DealSeed(), kProtocolDealSeed + 9);
+    EXPECT_NE(game->MenuItem(Command::SelectDeal)->Caption.find(std::to_string(kProtocolDealSeed + 9)), std::string::npos);
 }
 
 // Past the confirmation limit a selected deal asks as New Game does; no, and the game
 // in progress stays as it was.
 TEST_P(ProtocolTest, SelectDealAsksFirstWhenAGameIsInProgress) {
-    auto game = Deal(kDealSeed);
+    auto game = Deal(kProtocolDealSeed);
     for (int tries = 0; tries < 200 && game->MoveCount() <= Entry().constants.confirmationLimit && !game->Won(); ++tries) {
         const std::vector<GameMove> moves = game->LegalMoves();
         if (moves.empty()) break;
@@ -265,7 +265,7 @@ TEST_P(ProtocolTest, SelectDealAsksFirstWhenAGameIsInProgress) {
     game->RunCommand(Command::SelectDeal);
     EXPECT_EQ(host.questions.size(), 1u);
     EXPECT_EQ(game->Position(), before);
-    EXPECT_EQ(game->DealSeed(), kDealSeed);
+    EXPECT_EQ(game->DealSeed(), kProtocolDealSeed);
 }
 
 // What a player sees of the table and its counts.
@@ -289,7 +289,7 @@ TEST_P(ProtocolTest, RedoGivesBackExactlyWhatEachUndoTookAway) {
     std::mt19937 random(7);
     for (int round = 0; round < SoakRounds(4); ++round) {
         SCOPED_TRACE(::testing::Message() << "round " << round);
-        auto game = Deal(kDealSeed + static_cast<std::uint32_t>(round));
+        auto game = Deal(kProtocolDealSeed + static_cast<std::uint32_t>(round));
         if (round % 2) game->ToggleAutoplay();
         std::vector<TableSeen> undone;  // what each undo took away, latest last
         for (int step = 0; step < 120 && !game->Won(); ++step) {
@@ -331,7 +331,7 @@ TEST_P(ProtocolTest, RedoGivesBackExactlyWhatEachUndoTookAway) {
 // New Game and Restart leave nothing to redo; Redo is grey then.
 TEST_P(ProtocolTest, NewGameAndRestartClearWhatCanBeRedone) {
     for (const Command command : {Command::NewGame, Command::Restart}) {
-        auto game = Deal(kDealSeed);
+        auto game = Deal(kProtocolDealSeed);
         for (int tries = 0; tries < 20 && game->History().RecordCount() == 0; ++tries) {
             const std::vector<GameMove> moves = game->LegalMoves();
             if (moves.empty()) break;

@@ -27,7 +27,7 @@ namespace {
 
 using namespace free_cell_play;
 
-constexpr std::uint32_t kDealSeed = 4321;
+constexpr std::uint32_t kSandboxDealSeed = 4321;
 constexpr int kRandomSteps = 40;
 
 std::vector<solver::Step> StepsOf(SolitaireGame& game) {
@@ -42,14 +42,14 @@ class PositionEveryGameTest : public SeededGameTest {};
 // another deal: both list the same moves, and the same moves played on both from there
 // keep them in the same position, Undo included.
 TEST_P(PositionEveryGameTest, APositionLaidOutOnAnotherWindowPlaysOnAlike) {
-    auto game = Deal(kDealSeed);
-    std::mt19937 random(kDealSeed);
+    auto game = Deal(kSandboxDealSeed);
+    std::mt19937 random(kSandboxDealSeed);
     for (int i = 0; i < kRandomSteps; ++i) {
         const std::vector<GameMove> moves = game->LegalMoves();
         if (moves.empty() || game->Won()) break;
         solver::PlayMove(*game, moves[random() % moves.size()]);
     }
-    auto copy = Deal(kDealSeed + 1);
+    auto copy = Deal(kSandboxDealSeed + 1);
     copy->SetPosition(game->Position());
     ASSERT_EQ(copy->Position(), game->Position());
     for (int i = 0; i < kRandomSteps; ++i) {
@@ -73,7 +73,7 @@ TEST_P(PositionEveryGameTest, APositionLaidOutOnAnotherWindowPlaysOnAlike) {
 TEST_P(PositionEveryGameTest, EveryMoveTakenBackLeavesThePositionAsItWas) {
     constexpr int kDeals = 3;
     constexpr int kStepsPerDeal = 150;
-    for (std::uint32_t seed = kDealSeed; seed < kDealSeed + kDeals; ++seed) {
+    for (std::uint32_t seed = kSandboxDealSeed; seed < kSandboxDealSeed + kDeals; ++seed) {
         auto game = Deal(seed);
         std::mt19937 random(seed);
         for (int i = 0; i < kStepsPerDeal && !game->Won(); ++i) {
@@ -104,17 +104,17 @@ TEST_P(PositionEveryGameTest, EveryMoveTakenBackLeavesThePositionAsItWas) {
 // player's deal it holds the same deal, and the seed the player's next deal was fixed
 // to is still there for it afterwards.
 TEST_P(PositionEveryGameTest, ASandboxOnAnotherThreadDealsItsOwnSeedAndLeavesThePlayersAlone) {
-    auto dealt = Deal(kDealSeed);
+    auto dealt = Deal(kSandboxDealSeed);
     const TablePosition expected = dealt->Position();
-    host.nextDealSeed = kDealSeed + 7;
+    host.nextDealSeed = kSandboxDealSeed + 7;
     auto sandboxDeal = std::async(std::launch::async, [&] {
-        solver::Sandbox sandbox(Entry(), *Entry().LayoutFor(CZ_LARGE), settings.File(), kDealSeed);
+        solver::Sandbox sandbox(Entry(), *Entry().LayoutFor(CZ_LARGE), settings.File(), kSandboxDealSeed);
         return sandbox.Game().Position();
     });
     EXPECT_EQ(sandboxDeal.get().views, expected.views);
     auto next = Entry().make(*Entry().LayoutFor(CZ_LARGE), host, settings.File());
     next->Create();
-    EXPECT_EQ(next->Position(), Deal(kDealSeed + 7)->Position());
+    EXPECT_EQ(next->Position(), Deal(kSandboxDealSeed + 7)->Position());
 }
 
 INSTANTIATE_TEST_SUITE_P(Registry, PositionEveryGameTest, ::testing::ValuesIn(PlayableGames()), TestName);
@@ -161,7 +161,7 @@ TEST_F(HintFreeCellTest, WithoutAWinTheRuleSendsACardHomeFirstAndKnowsWhenNothin
 TEST(WinnableDealTest, TheHostsSeedDealsTheGameAndItsRecordIsKeptApart) {
     class SeedingHost : public FakeHost {
     public:
-        std::optional<std::uint32_t> NextDealSeed() override { return kDealSeed; }
+        std::optional<std::uint32_t> NextDealSeed() override { return kSandboxDealSeed; }
     };
     TempSettings settings;
     SeedingHost seeding;
@@ -169,7 +169,7 @@ TEST(WinnableDealTest, TheHostsSeedDealsTheGameAndItsRecordIsKeptApart) {
     const GameEntry& entry = *FindGame("Free Cell");
     auto chosen = entry.make(*entry.LayoutFor(CZ_LARGE), seeding, settings.File());
     chosen->Create();
-    plain.nextDealSeed = kDealSeed;
+    plain.nextDealSeed = kSandboxDealSeed;
     auto fixed = entry.make(*entry.LayoutFor(CZ_LARGE), plain, settings.File());
     fixed->Create();
     EXPECT_EQ(chosen->Position(), fixed->Position());

@@ -8,7 +8,7 @@
 
 namespace {
 
-struct Table {
+struct CastleTable {
     _CardSize size;
     const char* windowClass;
     QSize client;
@@ -18,13 +18,13 @@ struct Table {
     const char* placementSection;
 };
 
-const Table kTables[] = {
+const CastleTable kCastleTables[] = {
     {CZ_LARGE, "TCastleForm", {748, 554}, 16, 336, 432, 136, {305, 125}, {80, 125}, {112, 520}, "Castle"},
     {CZ_SMALL, "TsCastleForm", {561, 422}, 8, 248, 328, 104, {232, 95}, {61, 95}, {120, 392}, "sCastle"},
 };
 
 TEST_F(WindowTest, CastleWindowsAreOfOneFixedSizeWithEveryViewInPlace) {
-    for (const Table& table : kTables) {
+    for (const CastleTable& table : kCastleTables) {
         SCOPED_TRACE(table.windowClass);
         GameWindow& window = Open("Beleaguered Castle", table.size);
         EXPECT_EQ(window.objectName(), table.windowClass);

@@ -6,11 +6,6 @@
 
 namespace {
 
-struct ViewPlace {
-    const char* name;
-    QRect large;
-    QRect small;
-};
 
 TEST_F(WindowTest, DoubleKlondikeViewsStandWhereTheLayoutsPutThem) {
     const ViewPlace places[] = {
@@ -32,9 +27,7 @@ TEST_F(WindowTest, DoubleKlondikeViewsStandWhereTheLayoutsPutThem) {
         EXPECT_EQ(window.maximumWidth(), client.width());
         EXPECT_EQ(window.windowTitle(), "Double Klondike");
         EXPECT_EQ(window.objectName(), size == CZ_LARGE ? "TDblKlondikeForm" : "TsDblKlondikeForm");
-        for (const ViewPlace& place : places)
-            EXPECT_EQ(Pile(window, place.name).geometry(), size == CZ_LARGE ? place.large : place.small)
-                << place.name;
+        ExpectViewsInPlace(window, places, size == CZ_LARGE);
         EXPECT_FALSE(Pile(window, "RecyclePileView").isVisible());
         EXPECT_EQ(Pile(window, "DeckPileView").toolTip(), "59");
         window.close();

@@ -9,13 +9,8 @@
 
 namespace {
 
-struct ViewPlace {
-    const char* name;
-    QRect large;
-    QRect small;
-};
 
-struct WindowCase {
+struct FortyWindowCase {
     const char* game;
     const char* largeClass;
     const char* smallClass;
@@ -23,7 +18,7 @@ struct WindowCase {
     int smallFoundationLeft;
 };
 
-const WindowCase kWindows[] = {
+const FortyWindowCase kFortyWindows[] = {
     {"Forty Thieves", "TFortyThievesForm", "TsFortyThievesForm", "64", 80},
     {"Indian Patience", "TIndianPatienceForm", "TsIndianPatienceForm", "74", 79},
 };
@@ -32,7 +27,7 @@ const WindowCase kWindows[] = {
 constexpr int kCaptionAndFrameHeight = 30;
 
 TEST_F(WindowTest, FortyThievesWindowsStandWhereTheirLayoutsPutThem) {
-    for (const WindowCase& expected : kWindows)
+    for (const FortyWindowCase& expected : kFortyWindows)
         for (_CardSize size : {CZ_LARGE, CZ_SMALL}) {
             const bool large = size == CZ_LARGE;
             SCOPED_TRACE(std::string(expected.game) + (large ? " large" : " small"));
@@ -53,9 +48,7 @@ TEST_F(WindowTest, FortyThievesWindowsStandWhereTheirLayoutsPutThem) {
             EXPECT_EQ(window.minimumWidth(), client.width()) << "only the height can change";
             EXPECT_EQ(window.maximumWidth(), client.width());
             EXPECT_EQ(window.minimumHeight(), (large ? 600 : 520) - kCaptionAndFrameHeight);
-            for (const ViewPlace& place : places)
-                EXPECT_EQ(Pile(window, place.name).geometry(), large ? place.large : place.small)
-                    << place.name;
+            ExpectViewsInPlace(window, places, large);
             EXPECT_EQ(Pile(window, "DeckPileView").toolTip(), expected.stockHint);
 
             // Taller: the columns reach down and the foundations keep to the bottom edge.

@@ -6,13 +6,8 @@
 
 namespace {
 
-struct ViewPlace {
-    const char* name;
-    QRect large;
-    QRect small;
-};
 
-struct WindowCase {
+struct FreeCellWindowCase {
     const char* game;
     const char* caption;
     const char* largeClass;
@@ -22,7 +17,7 @@ struct WindowCase {
     std::vector<ViewPlace> places;
 };
 
-const WindowCase kWindows[] = {
+const FreeCellWindowCase kFreeCellWindows[] = {
     {"Free Cell",
      "FreeCell",
      "TFreeCellForm",
@@ -56,7 +51,7 @@ const WindowCase kWindows[] = {
 };
 
 TEST_F(WindowTest, FreeCellWindowsStandWhereTheirLayoutsPutThem) {
-    for (const WindowCase& expected : kWindows)
+    for (const FreeCellWindowCase& expected : kFreeCellWindows)
         for (_CardSize size : {CZ_LARGE, CZ_SMALL}) {
             const bool large = size == CZ_LARGE;
             SCOPED_TRACE(std::string(expected.game) + (large ? " large" : " small"));
@@ -67,9 +62,7 @@ TEST_F(WindowTest, FreeCellWindowsStandWhereTheirLayoutsPutThem) {
             EXPECT_EQ(window.windowTitle(), expected.caption);
             EXPECT_EQ(window.minimumWidth(), client.width()) << "only the height can change";
             EXPECT_EQ(window.maximumWidth(), client.width());
-            for (const ViewPlace& place : expected.places)
-                EXPECT_EQ(Pile(window, place.name).geometry(), large ? place.large : place.small)
-                    << place.name;
+            ExpectViewsInPlace(window, expected.places, large);
             window.close();
         }
 }

@@ -7,11 +7,6 @@
 
 namespace {
 
-struct ViewPlace {
-    const char* name;
-    QRect large;
-    QRect small;
-};
 
 TEST_F(WindowTest, GolfWindowsHaveOneFixedSizeAndTheirViewsStandInPlace) {
     const ViewPlace places[] = {
@@ -31,8 +26,7 @@ TEST_F(WindowTest, GolfWindowsHaveOneFixedSizeAndTheirViewsStandInPlace) {
         EXPECT_FALSE(window.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
         EXPECT_EQ(window.objectName(), large ? "TGolfForm" : "TsGolfForm");
         EXPECT_EQ(window.windowTitle(), "Golf   Score: 1");
-        for (const ViewPlace& place : places)
-            EXPECT_EQ(Pile(window, place.name).geometry(), large ? place.large : place.small) << place.name;
+        ExpectViewsInPlace(window, places, large);
         EXPECT_EQ(Pile(window, "DeckPileView").toolTip(), "16");
         EXPECT_TRUE(window.Action(Command::Undo)->isEnabled());
         window.close();

@@ -30,21 +30,8 @@ int PilesFramed(GameWindow& window) {
     return framed;
 }
 
-QString Said(QObject& object, QAccessible::Text text) {
-    return QAccessible::queryAccessibleInterface(&object)->text(text);
-}
-
 QString NameOf(GameWindow& window, const TCardPileView& view) { return Said(*window.WidgetFor(view), QAccessible::Name); }
 
-void Key(GameWindow& window, Qt::Key key) { QTest::keyClick(&window, key); }
-
-void CursorTo(GameWindow& window, const TCardPileView& view) {
-    const int most = static_cast<int>(window.Piles().size()) + 1;
-    for (int i = 0; i < most && !window.Keyboard().CursorOn(*window.WidgetFor(view)); ++i) Key(window, Qt::Key_Tab);
-    ASSERT_TRUE(window.Keyboard().CursorOn(*window.WidgetFor(view))) << view.Name;
-}
-
-FreeCellGame& FreeCellOf(GameWindow& window) { return dynamic_cast<FreeCellGame&>(window.Game()); }
 
 // Column 1: King of Clubs, Queen of Hearts; column 2: Jack of Spades; column 3: Ten of
 // Hearts; column 4: Ace of Diamonds. Every pile is told to show it.
@@ -83,7 +70,7 @@ TEST_F(WindowTest, TheCursorFrameShowsOnlyWhileTheKeysAreInUse) {
 // goes where a drag would take it.
 TEST_F(WindowTest, UpAndDownChooseHowDeepTheCursorTakes) {
     GameWindow& window = Open("Free Cell", CZ_LARGE);
-    FreeCellGame& game = FreeCellOf(window);
+    FreeCellGame& game = GameOf<FreeCellGame>(window);
     LayTable(game);
     TCardPileView& first = Nth(game.Columns(), 1);
     TCardPileView& fifth = Nth(game.Columns(), 5);
@@ -111,7 +98,7 @@ TEST_F(WindowTest, UpAndDownChooseHowDeepTheCursorTakes) {
 TEST_F(WindowTest, PileNamesFollowTheKeysMovesAndARefusalIsSaid) {
     for (const _CardSize size : {CZ_LARGE, CZ_SMALL}) {
         GameWindow& window = Open("Free Cell", size);
-        FreeCellGame& game = FreeCellOf(window);
+        FreeCellGame& game = GameOf<FreeCellGame>(window);
         LayTable(game);
         TCardPileView& first = Nth(game.Columns(), 1);
         TCardPileView& second = Nth(game.Columns(), 2);
@@ -159,7 +146,7 @@ TEST_F(WindowTest, PileNamesFollowTheKeysMovesAndARefusalIsSaid) {
 // does a mouse press while they are held.
 TEST_F(WindowTest, HeldCardsGoBackOnTheirOwnPileOrAtAMousePress) {
     GameWindow& window = Open("Free Cell", CZ_LARGE);
-    FreeCellGame& game = FreeCellOf(window);
+    FreeCellGame& game = GameOf<FreeCellGame>(window);
     LayTable(game);
     TCardPileView& second = Nth(game.Columns(), 2);
     CursorTo(window, second);

@@ -84,23 +84,6 @@ std::size_t CardsIn(const TablePosition& table) {
     return cards;
 }
 
-PileWidget& WidgetOf(GameWindow& window, const TCardPileView& view) { return *window.WidgetFor(view); }
-
-QString Said(QObject& object, QAccessible::Text text) {
-    return QAccessible::queryAccessibleInterface(&object)->text(text);
-}
-
-void Key(GameWindow& window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QTest::keyClick(&window, key, modifiers);
-}
-
-// Tab until the cursor stands on the pile.
-void CursorTo(GameWindow& window, const TCardPileView& view) {
-    const int most = static_cast<int>(window.Piles().size()) + 1;
-    for (int i = 0; i < most && !(window.Keyboard().CursorOn(WidgetOf(window, view))); ++i) Key(window, Qt::Key_Tab);
-    ASSERT_TRUE(window.Keyboard().CursorOn(WidgetOf(window, view))) << view.Name;
-}
-
 // One move of the line played as a player at the keyboard plays it.
 void PlayByKeys(GameWindow& window, const solver::Step& step) {
     const GameMove move = solver::MoveOf(window.Game(), step);

@@ -11,11 +11,6 @@
 
 namespace {
 
-struct ViewPlace {
-    const char* name;
-    QRect large;
-    QRect small;
-};
 
 TEST_F(WindowTest, KlondikeViewsStandWhereTheLayoutsPutThem) {
     const ViewPlace places[] = {
@@ -30,9 +25,7 @@ TEST_F(WindowTest, KlondikeViewsStandWhereTheLayoutsPutThem) {
         GameWindow& window = Open("Klondike", size);
         EXPECT_EQ(window.size(), size == CZ_LARGE ? QSize(672, 491) : QSize(510, 392));
         EXPECT_EQ(window.windowTitle(), "Klondike");
-        for (const ViewPlace& place : places)
-            EXPECT_EQ(Pile(window, place.name).geometry(), size == CZ_LARGE ? place.large : place.small)
-                << place.name;
+        ExpectViewsInPlace(window, places, size == CZ_LARGE);
         EXPECT_FALSE(Pile(window, "RecyclePileView").isVisible());
         EXPECT_EQ(Pile(window, "DeckPileView").toolTip(), "24");
         window.close();

@@ -6,11 +6,6 @@
 
 namespace {
 
-struct ViewPlace {
-    const char* name;
-    QRect large;
-    QRect small;
-};
 
 TEST_F(WindowTest, MontanaWindowsHaveOneSizeAndTheGridWhereTheLayoutsPutIt) {
     const ViewPlace places[] = {
@@ -29,9 +24,7 @@ TEST_F(WindowTest, MontanaWindowsHaveOneSizeAndTheGridWhereTheLayoutsPutIt) {
         EXPECT_EQ(window.minimumSize(), window.maximumSize()) << "the window cannot be resized";
         EXPECT_FALSE(window.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
         EXPECT_EQ(window.windowTitle(), "Montana");
-        for (const ViewPlace& place : places)
-            EXPECT_EQ(Pile(window, place.name).geometry(), large ? place.large : place.small)
-                << place.name;
+        ExpectViewsInPlace(window, places, large);
         EXPECT_FALSE(Pile(window, "DiscardPileView").isVisible());
         window.close();
     }
@@ -52,7 +45,7 @@ TEST_F(WindowTest, MontanaMenuHasShuffleRemainingAndNoAutoplay) {
     EXPECT_EQ(window.Action(Command::Autoplay), nullptr);
 }
 
-void Lay(GameWindow& window, int viewNumber, int suit, int value) {
+void LayCard(GameWindow& window, int viewNumber, int suit, int value) {
     window.Game()
         .View("CardPileView" + std::to_string(viewNumber))
         ->Pile.AddCard(std::make_shared<TCard>(suit, value, true));
@@ -64,10 +57,10 @@ TEST_F(WindowTest, MontanaPlaysOnThePressOfAGapOrACardAndF2ShufflesTwice) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     auto& game = static_cast<MontanaGame&>(window.Game());
     EmptyTable(game);
-    Lay(window, 18, CS_SPADES, CV_NINE);  // row 2, column 5; a gap right of it
-    Lay(window, 41, CS_SPADES, CV_TEN);
-    Lay(window, 3, CS_HEARTS, CV_QUEEN);  // row 1, column 3; a gap right of it
-    Lay(window, 35, CS_HEARTS, CV_KING);
+    LayCard(window, 18, CS_SPADES, CV_NINE);  // row 2, column 5; a gap right of it
+    LayCard(window, 41, CS_SPADES, CV_TEN);
+    LayCard(window, 3, CS_HEARTS, CV_QUEEN);  // row 1, column 3; a gap right of it
+    LayCard(window, 35, CS_HEARTS, CV_KING);
     window.RefreshPiles();
 
     QTest::mouseClick(&Pile(window, "CardPileView19"), Qt::LeftButton, Qt::NoModifier,

@@ -7,11 +7,9 @@
 
 #include "shell/pictures/picture_file_dialog.h"
 #include "support/scratch_folder.h"
+#include "support/test_pictures.h"
 
 namespace {
-
-const QString kImagesFilter = "Images (*.bmp;*.jpeg;*.jpg;*.pcx)";
-const QString kAllFilesFilter = "All Files (*.*)";
 
 TEST(PictureFilter, ReadsThePatternsTheWayTheTextWritesThem) {
     EXPECT_EQ(FilterPatterns(kImagesFilter), (QStringList{"*.bmp", "*.jpeg", "*.jpg", "*.pcx"}));

@@ -16,17 +16,6 @@ const QImage& Reference() {
     return picture;
 }
 
-QByteArray Encoded(const QImage& picture, const char* format, bool progressive = false) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, format);
-    writer.setQuality(95);
-    writer.setProgressiveScanWrite(progressive);
-    EXPECT_TRUE(writer.write(picture)) << format;
-    return bytes;
-}
-
 QByteArray FirstHalf(const QByteArray& bytes) { return bytes.left(bytes.size() / 2); }
 
 QByteArray Noise(int length) {
@@ -65,8 +54,6 @@ protected:
 
     ScratchFolder folder_;
 };
-
-}  // namespace
 
 TEST_F(PictureLoader, ReadsEveryKindOfPictureAPlayerMayPick) {
     const QImage indexed = Reference().convertToFormat(QImage::Format_Indexed8);
@@ -161,3 +148,5 @@ TEST_F(PictureLoader, OnlyTheExactBmpExtensionsGoThroughTheBitmapReader) {
         EXPECT_EQ(IsGifPath(name.path), name.gif) << name.path;
     }
 }
+
+}  // namespace

@@ -38,20 +38,8 @@
 
 namespace {
 
-const QString kImagesFilter = "Images (*.bmp;*.jpeg;*.jpg;*.pcx)";
-const QString kAllFilesFilter = "All Files (*.*)";
 const QRgb kPictureColour = qRgb(30, 90, 200);
 constexpr int kLossyTolerance = 8;
-
-QByteArray Encoded(const QImage& picture, const char* format) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, format);
-    writer.setQuality(95);
-    EXPECT_TRUE(writer.write(picture)) << format;
-    return bytes;
-}
 
 QImage Plain(QRgb colour, int width = 40, int height = 30) {
     QImage picture(width, height, QImage::Format_RGB32);

@@ -20,7 +20,7 @@ struct PyramidTable {
     int labelFontHeight;
 };
 
-const PyramidTable kTables[] = {
+const PyramidTable kPyramidTables[] = {
     {CZ_LARGE,
      {640, 586},
      "TPyramidForm",
@@ -69,7 +69,7 @@ int StackIndex(const QWidget& widget) {
 }
 
 TEST_F(WindowTest, PyramidWindowsHaveAFixedSizeWithEveryViewInItsPlace) {
-    for (const PyramidTable& t : kTables) {
+    for (const PyramidTable& t : kPyramidTables) {
         SCOPED_TRACE(t.windowClass);
         GameWindow& window = Open("Pyramid", t.size);
         EXPECT_EQ(window.objectName(), t.windowClass);

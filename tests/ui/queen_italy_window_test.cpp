@@ -6,11 +6,6 @@
 
 namespace {
 
-struct ViewPlace {
-    const char* name;
-    QRect large;
-    QRect small;
-};
 
 TEST_F(WindowTest, QueenOfItalyViewsStandWhereTheLayoutsPutThem) {
     const ViewPlace places[] = {
@@ -32,8 +27,7 @@ TEST_F(WindowTest, QueenOfItalyViewsStandWhereTheLayoutsPutThem) {
         EXPECT_EQ(window.windowTitle(), "Queen of Italy");
         EXPECT_EQ(window.minimumWidth(), client.width()) << "only the height can change";
         EXPECT_EQ(window.maximumWidth(), client.width());
-        for (const ViewPlace& place : places)
-            EXPECT_EQ(Pile(window, place.name).geometry(), large ? place.large : place.small) << place.name;
+        ExpectViewsInPlace(window, places, large);
         EXPECT_EQ(Pile(window, "DeckPileView").toolTip(), "89");
         window.close();
     }

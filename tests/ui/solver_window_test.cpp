@@ -32,8 +32,6 @@ QAction& SolverAction(GameWindow& window, Command command) {
     throw std::runtime_error("no menu item for command " + std::to_string(static_cast<int>(command)));
 }
 
-FreeCellGame& FreeCellOf(GameWindow& window) { return dynamic_cast<FreeCellGame&>(window.Game()); }
-
 // Answers the window's message box as soon as one shows, and keeps what it said.
 struct MessageAnswerer {
     QString said;
@@ -84,7 +82,7 @@ TEST_F(WindowTest, NoTwoItemsOfAGamesMenuShareAnAccessKey) {
 // hint is a move of the winning line and needs no note.
 TEST_F(WindowTest, AHintOnAProvenLineComesWithoutANote) {
     GameWindow& window = Open("Free Cell", CZ_LARGE);
-    FreeCellGame& game = FreeCellOf(window);
+    FreeCellGame& game = GameOf<FreeCellGame>(window);
     ClearTable(game);
     BuildFoundations(game, {CV_JACK, CV_JACK, CV_JACK, CV_JACK});
     Lay(Nth(game.Columns(), 1), "KD QC KH");
@@ -97,7 +95,7 @@ TEST_F(WindowTest, AHintOnAProvenLineComesWithoutANote) {
 
 TEST_F(WindowTest, AHintWhereNoCardCanMoveSaysNoMovesLeft) {
     GameWindow& window = Open("Free Cell", CZ_LARGE);
-    LayTableWithoutAMove(FreeCellOf(window));
+    LayTableWithoutAMove(GameOf<FreeCellGame>(window));
     const MessageAnswerer answerer;
     SolverAction(window, Command::Hint).trigger();
     QTRY_VERIFY_WITH_TIMEOUT(!answerer.said.isEmpty(), kAnswerMilliseconds);
@@ -249,8 +247,6 @@ protected:
     }
 };
 
-}  // namespace
-
 // With Winnable Deals Only on, the menu's New Game and the win window's New Game wait
 // for a proven deal in every game, whatever the game calls its menu item; Restart
 // replays at once.
@@ -281,3 +277,5 @@ TEST_P(WinnableEveryGameTest, NewGameWaitsForAProvenDealAndRestartReplaysAtOnce)
 }
 
 INSTANTIATE_TEST_SUITE_P(Registry, WinnableEveryGameTest, ::testing::ValuesIn(EveryRegistryRow()), RegistryRowName);
+
+}  // namespace

@@ -8,11 +8,6 @@
 
 namespace {
 
-struct ViewPlace {
-    const char* name;
-    QRect large;
-    QRect small;
-};
 
 TEST_F(WindowTest, SpiderWindowsStandWhereTheirLayoutsPutThem) {
     const ViewPlace places[] = {
@@ -34,9 +29,7 @@ TEST_F(WindowTest, SpiderWindowsStandWhereTheirLayoutsPutThem) {
         EXPECT_EQ(window.windowTitle(), "Spider");
         EXPECT_EQ(window.minimumWidth(), client.width()) << "only the height can change";
         EXPECT_EQ(window.maximumWidth(), client.width());
-        for (const ViewPlace& place : places)
-            EXPECT_EQ(Pile(window, place.name).geometry(), large ? place.large : place.small)
-                << place.name;
+        ExpectViewsInPlace(window, places, large);
         EXPECT_EQ(Pile(window, "DeckPileView").toolTip(), "60");
         window.resize(client.width(), client.height() + 50);
         EXPECT_EQ(Pile(window, "TableauPile4").height(),

@@ -25,7 +25,10 @@ public:
     void ShowStatistics() override { ++statisticsShown; }
     void ShowPreferences() override { ++preferencesShown; }
     void ShowHelp(int topic) override { helpTopics.push_back(topic); }
-    void SetCaption(const std::string& text) override { caption = text; }
+    void SetCaption(const std::string& text) override {
+        caption = text;
+        captions.push_back(text);
+    }
     void Play(Sound sound) override { sounds.push_back(sound); }
     bool DealAnimationOn() const override { return animation; }
     void SetCloseAllowed(bool allowed) override { closeAllowed = allowed; }
@@ -55,6 +58,8 @@ public:
     int preferencesShown = 0;
     std::vector<int> helpTopics;
     std::string caption;
+    // Every caption set, oldest first.
+    std::vector<std::string> captions;
     std::vector<Sound> sounds;
     bool animation = false;
     bool closeAllowed = false;

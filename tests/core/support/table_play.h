@@ -31,6 +31,9 @@ inline bool Drag(SolitaireGame& game, TCardPileView& from, int index, TCardPileV
     return Drag(game, from, index, std::vector<TCardPileView*>{&to});
 }
 
+// A foundation built up to this rank is left empty.
+inline constexpr int kEmptyFoundation = CV_ACE - 1;
+
 // Empties every pile, so that a test can lay out its own position.
 inline void ClearTable(SolitaireGame& game) {
     for (const auto& view : game.Views()) view->Pile.Empty(true);

@@ -1,10 +1,30 @@
 #pragma once
 
+#include <QBuffer>
 #include <QByteArray>
 #include <QImage>
+#include <QImageWriter>
+#include <QString>
 #include <QtEndian>
+#include <gtest/gtest.h>
 
 // Small pictures made at run time for the picture-reading tests.
+
+// The picture dialog's file filters, as the player reads them.
+inline const QString kImagesFilter = "Images (*.bmp;*.jpeg;*.jpg;*.pcx)";
+inline const QString kAllFilesFilter = "All Files (*.*)";
+
+// The picture in a format Qt writes (JPEG at quality 95), as a file would hold it.
+inline QByteArray Encoded(const QImage& picture, const char* format, bool progressive = false) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    writer.setQuality(95);
+    writer.setProgressiveScanWrite(progressive);
+    EXPECT_TRUE(writer.write(picture)) << format;
+    return bytes;
+}
 
 // Every pixel different, so that a shifted or swapped channel shows.
 inline QImage PatternPicture(int width, int height) {

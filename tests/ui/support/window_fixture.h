@@ -1,15 +1,18 @@
 #pragma once
 
+#include <QAccessible>
 #include <QApplication>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "games/layout.h"
 #include "games/game_window.h"
+#include "games/keyboard_play.h"
 #include "games/pile_widget.h"
 #include "games/shell_services.h"
 #include "support/card_notation.h"
@@ -43,6 +46,35 @@ inline void Lay(GameWindow& window, const std::string& viewName, const notation:
     notation::Lay(*window.Game().View(viewName), cards, faceUp);
 }
 
+// The window's game as the game it is.
+template <class Game>
+Game& GameOf(GameWindow& window) {
+    return dynamic_cast<Game&>(window.Game());
+}
+
+// What assistive technology hears of a widget.
+inline QString Said(QObject& object, QAccessible::Text text) {
+    return QAccessible::queryAccessibleInterface(&object)->text(text);
+}
+
+inline void Key(GameWindow& window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(&window, key, modifiers);
+}
+
+// Tab until the keyboard's cursor stands on the pile.
+inline void CursorTo(GameWindow& window, const TCardPileView& view) {
+    const int most = static_cast<int>(window.Piles().size()) + 1;
+    for (int i = 0; i < most && !window.Keyboard().CursorOn(*window.WidgetFor(view)); ++i) Key(window, Qt::Key_Tab);
+    ASSERT_TRUE(window.Keyboard().CursorOn(*window.WidgetFor(view))) << view.Name;
+}
+
+// Where a view stands in the large and in the small window.
+struct ViewPlace {
+    const char* name;
+    QRect large;
+    QRect small;
+};
+
 // A game window on its own settings file, with the shell's hooks recorded.
 class WindowTest : public ::testing::Test {
 protected:
@@ -67,6 +99,11 @@ protected:
 
     static PileWidget& Pile(GameWindow& window, const std::string& viewName) {
         return *window.WidgetFor(*window.Game().View(viewName));
+    }
+
+    static void ExpectViewsInPlace(GameWindow& window, std::span<const ViewPlace> places, bool large) {
+        for (const ViewPlace& place : places)
+            EXPECT_EQ(Pile(window, place.name).geometry(), large ? place.large : place.small) << place.name;
     }
 
     // A left-button drag from one point of a pile to a point of the window.
