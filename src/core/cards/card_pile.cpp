@@ -21,10 +21,14 @@ void TCardPile::InsertCard(CardRef card, int index) {
 void TCardPile::AddPile(const TCardPile& other) { InsertPile(other, PILE_TOP); }
 
 void TCardPile::InsertPile(const TCardPile& other, int index) {
-    // Copy first: the other pile may be this very pile.
-    const std::vector<CardRef> incoming = other.Cards;
+    // The other pile may be this very pile: then its cards are copied first.
+    if (&other == this) {
+        const TCardPile copy = other;
+        InsertPile(copy, index);
+        return;
+    }
     const auto at = (index == PILE_TOP) ? Cards.end() : Cards.begin() + std::clamp(index, 0, GetCardCount());
-    Cards.insert(at, incoming.begin(), incoming.end());
+    Cards.insert(at, other.Cards.begin(), other.Cards.end());
 }
 
 void TCardPile::CopyPileTo(TCardPile& destination) const { destination.AddPile(*this); }

@@ -26,8 +26,10 @@ public:
     int CardIndex(const CardRef& card) const { return CardIndex(card.get()); }
     int GetCardCount() const { return static_cast<int>(Cards.size()); }
     bool IsEmpty() const { return Cards.empty(); }
-    CardRef Top() const { return Cards.empty() ? nullptr : Cards.back(); }
-    CardRef Bottom() const { return Cards.empty() ? nullptr : Cards.front(); }
+    // None on an empty pile. The reference is the pile's own: copy it to keep the card
+    // past a change to the pile.
+    const CardRef& Top() const { return Cards.empty() ? kNoCard : Cards.back(); }
+    const CardRef& Bottom() const { return Cards.empty() ? kNoCard : Cards.front(); }
 
     // Appends one full deck of 52 new face-down cards: Aces of every suit first.
     void AddDeck();
@@ -39,4 +41,7 @@ public:
     void Shuffle();
 
     std::vector<CardRef> Cards;
+
+private:
+    static inline const CardRef kNoCard{};
 };

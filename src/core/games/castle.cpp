@@ -79,9 +79,9 @@ bool CastleGame::PickUpAllowed(TCardPileView& source) {
 // A row takes any card when empty, else a card one rank lower whatever its suit. A
 // foundation takes the next card of its suit; an empty one takes nothing.
 bool CastleGame::Accepts(TCardPileView& target, TCardPileView& source, const TCardPile& moving) {
-    const CardRef card = moving.Bottom();
+    const CardRef& card = moving.Bottom();
     if (&target == &source || !card || moving.GetCardCount() != 1) return false;
-    const CardRef top = target.Pile.Top();
+    const CardRef& top = target.Pile.Top();
     switch (target.Role) {
     case PileRole::Tableau:
         return !top || rules::OneLower(*card, *top);

@@ -115,7 +115,7 @@ void FortyThievesGame::MenuOpening() {
 
 // Only the top card of a column or of the waste moves, and only one card at a time.
 bool FortyThievesGame::PickUpAllowed(TCardPileView& source) {
-    const CardRef picked = source.PickedCard;
+    const CardRef& picked = source.PickedCard;
     return picked == source.Pile.Top() && picked->FaceUp;
 }
 
@@ -129,11 +129,11 @@ bool FortyThievesGame::Builds(const TCard& card, const TCard& onto) const {
 // While base cards are remembered nothing builds on one, and one never changes columns.
 bool FortyThievesGame::Accepts(TCardPileView& target, TCardPileView& source,
                                const TCardPile& moving) {
-    const CardRef card = moving.Bottom();
+    const CardRef& card = moving.Bottom();
     if (&target == &source || !card || moving.GetCardCount() != 1) return false;
     if (target.Role == PileRole::Foundation) return rules::FitsFoundation(*card, target.Pile);
     if (target.Role != PileRole::Tableau) return false;
-    const CardRef top = target.Pile.Top();
+    const CardRef& top = target.Pile.Top();
     if (!top) return true;
     if (IsBaseCard(top) || IsBaseCard(card)) return false;
     return Builds(*card, *top);

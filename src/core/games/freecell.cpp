@@ -72,7 +72,7 @@ int FreeCellGame::EmptyFreeCells() const {
 // A run moves as if card by card through the free cells, so its length is held to
 // the empty cells plus one. Empty columns do not raise the limit.
 bool FreeCellGame::PickUpAllowed(TCardPileView& source) {
-    const CardRef picked = source.PickedCard;
+    const CardRef& picked = source.PickedCard;
     if (source.Role == PileRole::FreeCell) return picked == source.Pile.Top();
     if (source.Role != PileRole::Tableau) return false;
     const int from = source.Pile.CardIndex(picked);
@@ -85,12 +85,12 @@ bool FreeCellGame::PickUpAllowed(TCardPileView& source) {
 // --- drop tests ---
 
 bool FreeCellGame::Accepts(TCardPileView& target, TCardPileView& source, const TCardPile& moving) {
-    const CardRef bottom = moving.Bottom();
+    const CardRef& bottom = moving.Bottom();
     if (&target == &source || !bottom) return false;
     const bool single = moving.GetCardCount() == 1;
     switch (target.Role) {
         case PileRole::Tableau: {
-            const CardRef top = target.Pile.Top();
+            const CardRef& top = target.Pile.Top();
             if (!top) return !rules_.onlyKingsFillEmptyColumns || rules::IsKing(*bottom);
             return Builds(*bottom, *top);
         }

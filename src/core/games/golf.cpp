@@ -116,7 +116,7 @@ void GolfGame::PressColumn(TCardPileView& column) {
 // Only a column's top card that does not play can be lifted, and only while the
 // waste holds a card.
 bool GolfGame::PickUpAllowed(TCardPileView& source) {
-    const CardRef picked = source.PickedCard;
+    const CardRef& picked = source.PickedCard;
     return source.Role == PileRole::Tableau && picked && picked == source.Pile.Top() && picked->FaceUp &&
            !waste_->Pile.IsEmpty() && !PlaysOnWaste(*picked);
 }

@@ -181,7 +181,7 @@ std::vector<GameMove> KlondikeGame::ClickMoves() {
 
 // A face-down card is never lifted, not even from the top of a column.
 bool KlondikeGame::PickUpAllowed(TCardPileView& source) {
-    const CardRef picked = source.PickedCard;
+    const CardRef& picked = source.PickedCard;
     if (!picked->FaceUp) return false;
     if (picked == source.Pile.Top()) return true;
     if (source.Role != PileRole::Tableau) return false;
@@ -191,10 +191,10 @@ bool KlondikeGame::PickUpAllowed(TCardPileView& source) {
 // --- drop tests ---
 
 bool KlondikeGame::Accepts(TCardPileView& target, TCardPileView& source, const TCardPile& moving) {
-    const CardRef bottom = moving.Bottom();
+    const CardRef& bottom = moving.Bottom();
     if (&target == &source || !bottom) return false;
     if (target.Role == PileRole::Tableau) {
-        const CardRef top = target.Pile.Top();
+        const CardRef& top = target.Pile.Top();
         return top ? rules::BuildsDownAlternating(*bottom, *top) : rules::IsKing(*bottom);
     }
     if (target.Role == PileRole::Foundation)

@@ -244,14 +244,14 @@ std::vector<GameMove> MontanaGame::ClickMoves() {
 // Only a card with nowhere to go stays under the pointer to be dragged; any other
 // card has already jumped to its gap on the press.
 bool MontanaGame::PickUpAllowed(TCardPileView& source) {
-    const CardRef card = source.Pile.Top();
+    const CardRef& card = source.Pile.Top();
     return card && GapFor(*card) == nullptr;
 }
 
 // --- drop tests ---
 
 bool MontanaGame::Accepts(TCardPileView& target, TCardPileView&, const TCardPile& moving) {
-    const CardRef card = moving.Bottom();
+    const CardRef& card = moving.Bottom();
     if (!card || target.Role != PileRole::Tableau || !target.Pile.IsEmpty()) return false;
     if (ColumnOf(target) == kFirstColumn) return IsTwo(*card);
     const CardRef left = LeftNeighbourCard(target);

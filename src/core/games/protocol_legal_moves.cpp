@@ -1,5 +1,7 @@
 #include "games/protocol.h"
 
+#include <iterator>
+
 // Every drag is tried as the mouse would make it: the card pressed where a player can
 // grip it, the pick-up test, the cards lifted, then each view's drop test with the
 // source's pile as it stands during the drag. The table is put back exactly.
@@ -21,18 +23,22 @@ void SolitaireGame::AddDragMoves(TCardPileView& source, const std::vector<TCardP
                                  std::vector<GameMove>& moves) {
     const DragRules rules = DragBehaviour();
     for (int index = source.Pile.GetCardCount() - 1; index >= 0; --index) {
-        if (!source.GripPoint(index)) continue;
+        // The pick-up test reads only the picked card and the table, and is cheaper than
+        // finding whether the card shows enough of itself to be gripped: it goes first.
         source.PickedCard = source.Pile.CardAt(index);
         source.DragPermitted = PickUpAllowed(source);
-        if (!source.DragPermitted || !source.Lift()) continue;
+        if (!source.DragPermitted || !source.GripPoint(index) || !source.Lift()) continue;
         const int lifted = source.DragPile.GetCardCount();
         for (TCardPileView* target : targets) {
             const bool mayTarget = target != &source || rules.sourceMayBeTarget;
             if (mayTarget && Accepts(*target, source, source.DragPile))
                 moves.push_back({GameMove::Kind::Drag, &source, lifted, target});
         }
-        source.Pile.AddPile(source.DragPile);
-        source.DragPile.Empty(false);
+        // Put back as they were lifted: moved, not copied.
+        std::vector<CardRef>& liftedCards = source.DragPile.Cards;
+        source.Pile.Cards.insert(source.Pile.Cards.end(), std::make_move_iterator(liftedCards.begin()),
+                                 std::make_move_iterator(liftedCards.end()));
+        liftedCards.clear();
     }
     source.PickedCard = nullptr;
     source.DragPermitted = false;

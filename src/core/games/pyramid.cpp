@@ -255,9 +255,9 @@ bool PyramidGame::HasDropTest(const TCardPileView& view) const {
 // it. While the waste's top card is dragged, the card beneath is its possible partner.
 bool PyramidGame::Accepts(TCardPileView& target, TCardPileView&, const TCardPile& moving) {
     if (moving.GetCardCount() != 1) return false;
-    const CardRef card = moving.Top();
+    const CardRef& card = moving.Top();
     if (&target == discard_) return rules::IsKing(*card);
-    const CardRef partner = target.Pile.Top();
+    const CardRef& partner = target.Pile.Top();
     return partner && Free(target) && PairsTo13(*card, *partner);
 }
 

@@ -189,11 +189,11 @@ bool QueenItalyGame::PickUpAllowed(TCardPileView& source) {
 // Columns build down in alternating colours and round the corner, a King on an Ace;
 // an empty column takes any card, except that terrace cards only ever go home.
 bool QueenItalyGame::Accepts(TCardPileView& target, TCardPileView& source, const TCardPile& moving) {
-    const CardRef card = moving.Bottom();
+    const CardRef& card = moving.Bottom();
     if (&target == &source || !card || moving.GetCardCount() != 1) return false;
     if (target.Role == PileRole::Tableau) {
         if (source.Role == PileRole::Reserve) return false;
-        const CardRef top = target.Pile.Top();
+        const CardRef& top = target.Pile.Top();
         if (!top) return true;
         if (rules::IsKing(*card)) return rules::IsAce(*top) && rules::OtherColour(*card, *top);
         return rules::BuildsDownAlternating(*card, *top);

@@ -123,7 +123,7 @@ void SpiderGame::OnViewMouseDown(TCardPileView& view, MouseButton button, Modifi
 // A face-up card with a run above it going down a rank at a time; in one suit as
 // well when the same-suit option is on.
 bool SpiderGame::PickUpAllowed(TCardPileView& source) {
-    const CardRef picked = source.PickedCard;
+    const CardRef& picked = source.PickedCard;
     if (source.Role != PileRole::Tableau || !picked->FaceUp) return false;
     const bool sameSuit = SameSuitMoves();
     return rules::RunFrom(source.Pile, source.Pile.CardIndex(picked),
@@ -138,10 +138,10 @@ bool SpiderGame::PickUpAllowed(TCardPileView& source) {
 // A column takes anything one rank lower than its top, whatever the suits and the
 // option say, and anything at all when empty. A foundation takes one whole run of a suit.
 bool SpiderGame::Accepts(TCardPileView& target, TCardPileView& source, const TCardPile& moving) {
-    const CardRef bottom = moving.Bottom();
+    const CardRef& bottom = moving.Bottom();
     if (&target == &source || !bottom) return false;
     if (target.Role == PileRole::Tableau) {
-        const CardRef top = target.Pile.Top();
+        const CardRef& top = target.Pile.Top();
         return !top || rules::OneLower(*bottom, *top);
     }
     if (target.Role == PileRole::Foundation) {

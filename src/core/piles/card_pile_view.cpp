@@ -1,5 +1,7 @@
 #include "piles/card_pile_view.h"
 
+#include <iterator>
+
 TCardPileView::TCardPileView(std::string name, CardDimensions card)
     : Name(std::move(name)), Width(card.width), Height(card.height), card_(card) {}
 
@@ -56,10 +58,10 @@ bool TCardPileView::Lift() {
     if (!DragPermitted || !AllowDrag || !PickedCard) return false;
     const int picked = Pile.CardIndex(PickedCard);
     if (picked < 0) return false;
-    DragPile.Empty(false);
-    const int count = Pile.GetCardCount();
-    for (int i = picked; i < count; ++i) DragPile.AddCard(Pile.CardAt(i));
-    for (int i = count - 1; i >= picked; --i) Pile.Cards.erase(Pile.Cards.begin() + i);
+    // The cards move over whole, each card's references unchanged in number.
+    const auto from = Pile.Cards.begin() + picked;
+    DragPile.Cards.assign(std::make_move_iterator(from), std::make_move_iterator(Pile.Cards.end()));
+    Pile.Cards.erase(from, Pile.Cards.end());
     return true;
 }
 
