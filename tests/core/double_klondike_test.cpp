@@ -170,4 +170,19 @@ TEST_F(DoubleKlondikeTest, ResizeStretchesTheColumnsInBothSizes) {
     EXPECT_EQ(Column(9).Left, 64 + 72 * 8);
 }
 
+// With two decks a card is held only when both cards of its suit one rank lower and all
+// four cards it could be built on lie beneath it.
+TEST_F(DoubleKlondikeTest, APositionIsLostOnlyWhenEveryCopyOfWhatACardNeedsLiesBeneathIt) {
+    ClearTable();
+    Lay(Column(1), "8C 8S 8C 6H 8S 6H 7H", kFaceDown);
+    Lay(Column(1), "2D");
+    EXPECT_TRUE(game->CannotBeWon());
+    ClearTable();
+    Lay(Column(1), "8C 8S 8C 6H 6H 7H", kFaceDown);
+    Lay(Column(1), "2D");
+    Lay(Column(2), "8S");
+    EXPECT_FALSE(game->CannotBeWon()) << "a black Eight elsewhere takes the Seven";
+}
+
+
 }  // namespace

@@ -565,6 +565,35 @@ TEST_F(KlondikeTest, ResizeStretchesTheColumnsToTheBottom) {
     EXPECT_EQ(Column(3).Height, 500 - 122);
 }
 
+// A card stays in its column until it can go home or onto a card one rank higher of the
+// other colour (or, a King, into an empty column). Every such card lying beneath it in
+// its column holds it there for good, and the search stops at such a position.
+TEST_F(KlondikeTest, APositionIsLostWhenACardLiesOverItsSuitsLowerCardAndEveryCardItBuildsOn) {
+    struct Case {
+        const char* name;
+        const char* faceDown;
+        const char* faceUp;
+        const char* elsewhere;
+        bool lost;
+    } cases[] = {
+        {"a face-down Seven over its Six and both black Eights", "8C 8S 6H 7H", "2D", "", true},
+        {"one black Eight elsewhere", "8C 6H 7H", "2D", "8S", false},
+        {"the Six elsewhere", "8C 8S 7H", "2D", "6H", false},
+        {"the lowest face-up card held", "8C 8S 6H", "7H", "", true},
+        {"a face-up card above the lowest, which leaves with its run", "8C 6H", "8S 7H", "", false},
+        {"a King, which may go to an empty column", "QS AH AD", "KS", "", false},
+        {"an Ace, which goes home once uncovered", "2H", "AH", "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearTable();
+        Lay(Column(1), c.faceDown, kFaceDown);
+        Lay(Column(1), c.faceUp);
+        Lay(Column(2), c.elsewhere);
+        EXPECT_EQ(game->CannotBeWon(), c.lost);
+    }
+}
+
 // Beside the registry's row: longer rounds, drawing one in some and three in the rest,
 // autoplay in others, with presses and double-clicks anywhere.
 INSTANTIATE_TEST_SUITE_P(Klondike, RandomPlayTest,

@@ -1,5 +1,7 @@
 #include "games/klondike.h"
 
+#include <array>
+
 #include "games/rules.h"
 #include "services/profile.h"
 
@@ -356,6 +358,32 @@ void KlondikeGame::SetPlayState(const std::vector<int>& state) {
 // Redeals count only where they run out.
 std::vector<int> KlondikeGame::RuleState() const {
     return {rules_.drawOneRedeals && !drawThree_ ? redealCount_ : 0};
+}
+
+// A card held down for good: every card of its suit one rank lower lies beneath it in its
+// column, so it cannot go home before it leaves, and so does every card it could be
+// built on, while, not being a King, it may not go to an empty column. Only a face-down
+// card or a column's lowest face-up card can be held so: a face-up card above the
+// lowest may leave with the run it lies in.
+bool KlondikeGame::CannotBeWon() const {
+    const int decks = Constants().decks;
+    for (const TCardPileView* column : columns_) {
+        std::array<int, DECK_SIZE> beneath{};
+        for (const CardRef& card : column->Pile.Cards) {
+            if (card->Value != CV_ACE && card->Value != CV_KING) {
+                const int lower = beneath[static_cast<std::size_t>(card->FaceIndex() - 1)];
+                int bases = 0;
+                for (int suit = CS_CLUBS; suit <= CS_HEARTS; ++suit)
+                    if (TCard(suit, CV_ACE).ColorClass() != card->ColorClass())
+                        bases += beneath[static_cast<std::size_t>(TCard(suit, card->Value + 1).FaceIndex())];
+                constexpr int kBaseSuits = 2;
+                if (lower == decks && bases == kBaseSuits * decks) return true;
+            }
+            if (card->FaceUp) break;
+            ++beneath[static_cast<std::size_t>(card->FaceIndex())];
+        }
+    }
+    return false;
 }
 
 // An empty column takes any King and a foundation any Ace: only their cards tell them apart.

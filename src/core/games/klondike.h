@@ -48,6 +48,7 @@ public:
     bool Interchangeable(PileRole role) const override;
     bool HomeSafeOnceLowerRanksAre() const override { return true; }
     std::vector<int> RuleState() const override;
+    bool CannotBeWon() const override;
 
 protected:
     void Deal(bool replay, bool quiet) override;
