@@ -17,6 +17,10 @@ namespace {
 // deals than fewer that double in length, in every game; most in Klondike and Indian
 // Patience.
 constexpr double kSearchShare = 1.0 / 32;
+// A search shorter than this rarely gets anywhere in the games whose winning lines are
+// long (Indian Patience proves about 76 of 100 deals with 31 ms searches, 48 with 15 ms
+// ones), so a short solve runs fewer searches, not shorter ones.
+constexpr std::chrono::milliseconds kShortestSearch{30};
 
 int IndexOf(const SolitaireGame& game, const TCardPileView* view) {
     if (!view) return -1;
@@ -31,8 +35,9 @@ int IndexOf(const SolitaireGame& game, const TCardPileView* view) {
 Result DepthFirstRuns(SolitaireGame& game, const Limits& limits, const std::atomic<bool>* cancel,
                       const TablePosition& root, Shared& shared) {
     const auto start = Clock::now();
-    const auto shareTime = std::chrono::milliseconds(
-        std::max<std::int64_t>(1, static_cast<std::int64_t>(static_cast<double>(limits.maxTime.count()) * kSearchShare)));
+    const auto shareTime = std::max(
+        kShortestSearch,
+        std::chrono::milliseconds(static_cast<std::int64_t>(static_cast<double>(limits.maxTime.count()) * kSearchShare)));
     const auto sharePositions =
         std::max<std::int64_t>(1, static_cast<std::int64_t>(static_cast<double>(limits.maxPositions) * kSearchShare));
     Result total;

@@ -16,9 +16,12 @@ using namespace std::chrono_literals;
 // A hint answers within moments. A deal that resists a short budget is passed over for
 // the next: the deals that are proven at all are mostly proven fast (in Golf and
 // Pyramid most proofs take well under half a second, while a search that fails can take
-// seconds), so short budgets reach a proven deal sooner.
+// seconds), so short budgets reach a proven deal sooner. With 350 ms (and a solve's
+// searches never shorter than the solver allows) at least 95 of 100 New Games in a row
+// were dealt within 2 s in every game whose deals are proven at all; 300 ms was better
+// for Pyramid and 400 ms for Indian Patience.
 const solver::Limits kHintLimits{400'000, 1500ms};
-const solver::Limits kDealLimits{300'000, 750ms};
+const solver::Limits kDealLimits{300'000, 350ms};
 // The lowest priority a thread can take.
 constexpr int kBackgroundNice = 19;
 
