@@ -14,7 +14,7 @@
 inline const QString kImagesFilter = "Images (*.bmp;*.jpeg;*.jpg;*.pcx)";
 inline const QString kAllFilesFilter = "All Files (*.*)";
 
-// The picture in a format Qt writes (JPEG at quality 95), as a file would hold it.
+// The picture as Qt writes it in `format` (a lossy one at quality 95), as a file would hold it.
 inline QByteArray Encoded(const QImage& picture, const char* format, bool progressive = false) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
