@@ -374,8 +374,8 @@ bool KlondikeGame::CannotBeWon() const {
                 const int lower = beneath[static_cast<std::size_t>(card->FaceIndex() - 1)];
                 int bases = 0;
                 for (int suit = CS_CLUBS; suit <= CS_HEARTS; ++suit)
-                    if (TCard(suit, CV_ACE).ColorClass() != card->ColorClass())
-                        bases += beneath[static_cast<std::size_t>(TCard(suit, card->Value + 1).FaceIndex())];
+                    if (const TCard base(suit, card->Value + 1); rules::OtherColour(base, *card))
+                        bases += beneath[static_cast<std::size_t>(base.FaceIndex())];
                 constexpr int kBaseSuits = 2;
                 if (lower == decks && bases == kBaseSuits * decks) return true;
             }

@@ -1,7 +1,5 @@
 #include "games/protocol.h"
 
-#include <iterator>
-
 // Every drag is tried as the mouse would make it: the card pressed where a player can
 // grip it, the pick-up test, the cards lifted, then each view's drop test with the
 // source's pile as it stands during the drag. The table is put back exactly.
@@ -34,11 +32,7 @@ void SolitaireGame::AddDragMoves(TCardPileView& source, const std::vector<TCardP
             if (mayTarget && Accepts(*target, source, source.DragPile))
                 moves.push_back({GameMove::Kind::Drag, &source, lifted, target});
         }
-        // Put back as they were lifted: moved, not copied.
-        std::vector<CardRef>& liftedCards = source.DragPile.Cards;
-        source.Pile.Cards.insert(source.Pile.Cards.end(), std::make_move_iterator(liftedCards.begin()),
-                                 std::make_move_iterator(liftedCards.end()));
-        liftedCards.clear();
+        source.PutBack();
     }
     source.PickedCard = nullptr;
     source.DragPermitted = false;

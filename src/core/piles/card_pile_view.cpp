@@ -65,6 +65,12 @@ bool TCardPileView::Lift() {
     return true;
 }
 
+void TCardPileView::PutBack() {
+    Pile.Cards.insert(Pile.Cards.end(), std::make_move_iterator(DragPile.Cards.begin()),
+                      std::make_move_iterator(DragPile.Cards.end()));
+    DragPile.Cards.clear();
+}
+
 void TCardPileView::EndDrag() {
     if (Destination == nullptr || Destination == this) {
         Destination = nullptr;

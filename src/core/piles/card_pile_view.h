@@ -89,6 +89,8 @@ public:
     // Lift: moves the picked card and every card above it into DragPile, when the
     // game permitted the drag and the view allows dragging. Returns whether it lifted.
     bool Lift();
+    // The lifted cards back on top of this pile as they were, with nothing dropped.
+    void PutBack();
     // Drop: the lifted cards go back on top of this pile when there is no destination
     // or the destination is this view; otherwise onto the destination unless ManualDrop.
     void EndDrag();
