@@ -3,9 +3,10 @@
 // kept between searches, no piles taken as interchangeable, no move taken as forced and
 // no position taken as lost before its lines end. Golf's are whole seeded deals, each
 // position known by its piles' sizes and the waste's top card. Beleaguered Castle's,
-// Sea Towers' and FreeCell's are endgames of a few cards dealt at random: their moves
-// can be taken back, so lines loop back to positions still being searched, where a
-// position wrongly marked dead would show as a lost verdict on a won endgame.
+// Sea Towers', FreeCell's and Klondike's are endgames of a few cards dealt at random:
+// their moves can be taken back (Klondike's stock comes round again), so lines loop
+// back to positions still being searched, where a position wrongly marked dead would
+// show as a lost verdict on a won endgame.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -39,25 +40,26 @@ const solver::Limits kSolverLimits{200'000, 60s};
 // lean on what the earlier ones marked dead.
 const solver::Limits kRestartingLimits{3'200, 60s};
 
-// Every card of every view with its face, the views' flags and the game's numbers: a
-// position known by all its cards.
-std::string Described(const TablePosition& position) {
+// Every card of every view with its face, the views' flags and the numbers of the game
+// that change its play (Klondike's count of passes through the stock does not, and
+// would make every pass a position of its own): a position known by all its cards.
+std::string Described(const SolitaireGame& game) {
     std::string text;
-    for (const TablePosition::View& view : position.views) {
+    for (const TablePosition::View& view : game.Position().views) {
         for (const TablePosition::Card& card : view.cards) {
             text += static_cast<char>('A' + card.suit * RANK_COUNT + card.value);
             text += card.faceUp ? '+' : '-';
         }
         text += '|' + std::to_string(view.state) + (view.allowDrag ? 'd' : '.') + (view.visible ? 'v' : '.') + ';';
     }
-    for (int number : position.playState) text += std::to_string(number) + ',';
+    for (int number : game.RuleState()) text += std::to_string(number) + ',';
     return text;
 }
 
 // Whether some line of listed moves wins from where the game stands; none when the
 // positions outrun the limit. The game is left somewhere along the way.
 std::optional<bool> PlainSearchWins(SolitaireGame& game) {
-    std::set<std::string> seen{Described(game.Position())};
+    std::set<std::string> seen{Described(game)};
     std::vector<TablePosition> waiting{game.Position()};
     while (!waiting.empty()) {
         const TablePosition position = std::move(waiting.back());
@@ -69,8 +71,8 @@ std::optional<bool> PlainSearchWins(SolitaireGame& game) {
             game.SetPosition(position);
             if (!solver::PlayMove(game, move)) continue;
             if (game.Won()) return true;
+            if (!seen.insert(Described(game)).second) continue;
             TablePosition next = game.Position();
-            if (!seen.insert(Described(next)).second) continue;
             if (seen.size() > kPlainSearchPositions) return std::nullopt;
             waiting.push_back(std::move(next));
         }
@@ -165,9 +167,10 @@ TEST_F(SolverProofTest, GolfVerdictsOnWholeDealsAgreeWithTryingEveryLine) {
 }
 
 // An endgame: each foundation built up by suit to a random top (from `lowestTop`), so
-// that `cardsLeft` cards are away: the first of them shuffled fill the free cells, and
-// the rest are dealt one by one onto random columns.
-void LayEndgame(SolitaireGame& game, std::mt19937& random, int lowestTop, int cardsLeft) {
+// that `cardsLeft` cards are away: the first of them shuffled fill the free cells, the
+// next `inStock` lie face down in the stock, and the rest are dealt one by one onto
+// random columns, face up.
+void LayEndgame(SolitaireGame& game, std::mt19937& random, int lowestTop, int cardsLeft, int inStock) {
     const auto foundations = game.Group(PileRole::Foundation);
     const auto columns = game.Group(PileRole::Tableau);
     std::vector<int> tops(SUIT_COUNT);
@@ -189,6 +192,11 @@ void LayEndgame(SolitaireGame& game, std::mt19937& random, int lowestTop, int ca
         cell->Pile.AddCard(away.back());
         away.pop_back();
     }
+    for (int k = 0; k < inStock; ++k) {
+        away.back()->FaceUp = false;
+        game.Group(PileRole::Stock).front()->Pile.AddCard(away.back());
+        away.pop_back();
+    }
     std::uniform_int_distribution<std::size_t> column(0, columns.size() - 1);
     for (const CardRef& card : away) columns[column(random)]->Pile.AddCard(card);
 }
@@ -199,6 +207,7 @@ struct Endgames {
     const char* game;
     int lowestTop;
     int cardsLeft;
+    int inStock = 0;
 };
 
 class SolverEndgameTest : public SolverProofTest, public ::testing::WithParamInterface<Endgames> {};
@@ -209,7 +218,7 @@ TEST_P(SolverEndgameTest, VerdictsWhereLinesLoopAgreeWithTryingEveryLine) {
     Tally tally;
     for (int n = 1; n <= 14; ++n) {
         auto game = Open(c.game, 1);
-        LayEndgame(*game, random, c.lowestTop, c.cardsLeft);
+        LayEndgame(*game, random, c.lowestTop, c.cardsLeft, c.inStock);
         ExpectSameVerdict(*game, std::string(c.game) + " endgame " + std::to_string(n), tally,
                           [&game] { return PlainSearchWins(*game); });
         game->Close();
@@ -220,7 +229,9 @@ TEST_P(SolverEndgameTest, VerdictsWhereLinesLoopAgreeWithTryingEveryLine) {
 INSTANTIATE_TEST_SUITE_P(Endgames, SolverEndgameTest,
                          ::testing::Values(Endgames{"Beleaguered Castle", CV_ACE, 16},
                                            Endgames{"Sea Towers", CV_ACE - 1, 16},
-                                           Endgames{"Free Cell", CV_ACE - 1, 14}),
+                                           Endgames{"Free Cell", CV_ACE - 1, 14},
+                                           // The stock turned round and round, three cards at a time.
+                                           Endgames{"Klondike", CV_ACE, 14, 8}),
                          [](const ::testing::TestParamInfo<Endgames>& info) {
                              std::string name;
                              for (const char* c = info.param.game; *c; ++c)

@@ -12,8 +12,11 @@
 
 #include "cards/shuffle.h"
 #include "games/golf.h"
+#include "games/klondike.h"
 #include "games/registry.h"
+#include "solver/children.h"
 #include "solver/play_move.h"
+#include "solver/position_key.h"
 #include "solver/solver.h"
 #include "support/every_game.h"
 #include "support/fake_host.h"
@@ -133,6 +136,39 @@ TEST(SolverGolfTest, APositionThatPlaysAFewCardsAndThenDiesIsUnwinnableAndLeftAs
     EXPECT_EQ(result.verdict, solver::Verdict::Unwinnable);
     EXPECT_GT(result.positions, 2);
     EXPECT_EQ(table::Snapshot(game), before);
+}
+
+// Klondike's stock comes round, so turning it is no position of its own: the one card
+// that plays, two turns down, is a child made after its turns, and the table is left
+// as it was.
+TEST(SolverKlondikeTest, TheStockIsLookedThroughForTheCardThatPlays) {
+    TempSettings settings;
+    FakeHost host;
+    host.nextDealSeed = kDealSeed;
+    KlondikeGame game(KlondikeLargeLayout(), host, settings.File());
+    game.Create();
+    game.KeepOffTheRecord();
+    ClearTable(game);
+    TCardPileView& column = Nth(game.Columns(), 1);
+    Lay(column, "9S");
+    // Three cards a turn, the stock's top first: 7C 6D 5D, then 4D 3C 8H, then 2C.
+    Lay(game.StockView(), "2C 8H 3C 4D 5D 6D 7C", notation::kFaceDown);
+    const auto before = table::Snapshot(game);
+    const solver::PositionKey key = solver::KeyOf(game);
+
+    const solver::Children children = solver::ListChildren(
+        game, key, {[](const solver::PositionKey&) { return false; }, [] { return false; }});
+
+    EXPECT_FALSE(children.broken);
+    EXPECT_EQ(table::Snapshot(game), before);
+    ASSERT_EQ(children.fresh.size(), 1U);
+    const solver::Child& child = children.fresh.front();
+    EXPECT_EQ(child.turns, 2);
+    EXPECT_EQ(child.move.source, &game.WasteView());
+    EXPECT_EQ(child.move.destination, &column);
+    ASSERT_TRUE(solver::PlayChild(game, child));
+    EXPECT_EQ(column.Pile.GetCardCount(), 2);
+    EXPECT_EQ(solver::KeyOf(game), child.key);
 }
 
 TEST_F(SolverFreeCellTest, ACancelFromAnotherThreadEndsTheSearchPromptlyWithUnknown) {

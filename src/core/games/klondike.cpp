@@ -192,6 +192,10 @@ bool KlondikeGame::PickUpAllowed(TCardPileView& source) {
 
 // --- drop tests ---
 
+bool KlondikeGame::MayBuildOn(const TCard& card, const TCard& base) const {
+    return rules::BuildsDownAlternating(card, base);
+}
+
 bool KlondikeGame::Accepts(TCardPileView& target, TCardPileView& source, const TCardPile& moving) {
     const CardRef& bottom = moving.Bottom();
     if (&target == &source || !bottom) return false;

@@ -46,7 +46,9 @@ public:
     std::vector<int> PlayState() const override;
     void SetPlayState(const std::vector<int>& state) override;
     bool Interchangeable(PileRole role) const override;
+    bool StockComesRound() const override { return !RedealsUsedUp(); }
     bool HomeSafeOnceLowerRanksAre() const override { return true; }
+    bool MayBuildOn(const TCard& card, const TCard& base) const override;
     std::vector<int> RuleState() const override;
     bool CannotBeWon() const override;
 

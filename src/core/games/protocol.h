@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -136,6 +137,9 @@ public:
     // same pick-up and drop tests the mouse runs. Random play, hints and a solver draw
     // from it.
     std::vector<GameMove> LegalMoves();
+    // Of those, every click and the drags that take cards from or bring them to a pile
+    // `touches` picks: the moves a change to those piles alone may have opened.
+    std::vector<GameMove> LegalMovesTouching(const std::function<bool(const TCardPileView&)>& touches);
 
     // The position as plain data, and the same position laid out on this window: the
     // cards are this window's own, so the game must be the same one with the same decks.
@@ -180,6 +184,10 @@ public:
     // can win (a card left in play that nothing left can ever take): a search goes no
     // further from it. Only what is certain; most games know nothing of the kind.
     virtual bool CannotBeWon() const { return false; }
+    // Whether the stock, once spent, comes round again from the waste, so that turning
+    // it only brings another card up: a search may then look through the stock for the
+    // card it wants without standing in every turn on the way.
+    virtual bool StockComesRound() const { return false; }
     // Whether a card on a column or in a free cell loses nothing by going home once
     // every card of a lower rank is home: columns build only down, one rank at a time,
     // so no card left off the foundations can ever need it as a base again.

@@ -3,16 +3,26 @@
 // Every drag is tried as the mouse would make it: the card pressed where a player can
 // grip it, the pick-up test, the cards lifted, then each view's drop test with the
 // source's pile as it stands during the drag. The table is put back exactly.
-std::vector<GameMove> SolitaireGame::LegalMoves() {
+std::vector<GameMove> SolitaireGame::LegalMoves() { return LegalMovesTouching(nullptr); }
+
+std::vector<GameMove> SolitaireGame::LegalMovesTouching(const std::function<bool(const TCardPileView&)>& touches) {
     std::vector<GameMove> moves;
     if (dragSource_ != nullptr || lifecycle_ == Lifecycle::Won || lifecycle_ == Lifecycle::Closing) return moves;
     // A game in which no pile takes a drop (Golf) has nothing to lift.
     std::vector<TCardPileView*> targets;
-    for (const auto& view : views_)
-        if (HasDropTest(*view)) targets.push_back(view.get());
+    std::vector<TCardPileView*> touchedTargets;
+    for (const auto& view : views_) {
+        if (!HasDropTest(*view)) continue;
+        targets.push_back(view.get());
+        if (touches && touches(*view)) touchedTargets.push_back(view.get());
+    }
     if (!targets.empty())
-        for (const auto& view : views_)
-            if (view->AllowDrag && view->Visible) AddDragMoves(*view, targets, moves);
+        for (const auto& view : views_) {
+            if (!view->AllowDrag || !view->Visible) continue;
+            const bool allTargets = !touches || touches(*view);
+            if (allTargets || !touchedTargets.empty())
+                AddDragMoves(*view, allTargets ? targets : touchedTargets, moves);
+        }
     for (const GameMove& click : ClickMoves()) moves.push_back(click);
     return moves;
 }

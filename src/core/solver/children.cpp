@@ -58,6 +58,155 @@ bool OnlyOneCardLeft(const SolitaireGame& game, const GameMove& move, const std:
     return true;
 }
 
+// The piles a turn of the stock deals among.
+bool InTalon(const TCardPileView& view) {
+    return view.Role == PileRole::Stock || view.Role == PileRole::Waste || view.Role == PileRole::Recycle;
+}
+
+bool TurnsStock(const GameMove& move) {
+    return move.kind == GameMove::Kind::Click && move.source->Role == PileRole::Stock;
+}
+
+int TalonCards(const SolitaireGame& game) {
+    int cards = 0;
+    for (const auto& view : game.Views())
+        if (InTalon(*view)) cards += view->Pile.GetCardCount();
+    return cards;
+}
+
+// Whether the piles outside the talon hold as many cards as counted before: a turn that
+// sends a card home on its own, or deals to the columns, does more than bring up a card.
+bool OnlyTalonChanged(const SolitaireGame& game, const std::vector<int>& countsBefore) {
+    const auto& views = game.Views();
+    for (std::size_t i = 0; i < views.size(); ++i)
+        if (!InTalon(*views[i]) && views[i]->Pile.GetCardCount() != countsBefore[i]) return false;
+    return true;
+}
+
+template <typename Item>
+bool Contains(const std::vector<Item>& items, const Item& item) {
+    return std::find(items.begin(), items.end(), item) != items.end();
+}
+
+class Lister {
+public:
+    Lister(SolitaireGame& game, const PositionKey& key, const ChildRules& rules)
+        : game_(game), key_(key), rules_(rules) {}
+
+    Children Run() {
+        std::vector<GameMove> moves = game_.LegalMoves();
+        std::stable_partition(moves.begin(), moves.end(), GoesHome);
+        const int lowestAway = game_.HomeSafeOnceLowerRanksAre() ? LowestRankAway(game_) : -1;
+        const auto turn =
+            game_.StockComesRound() ? std::find_if(moves.begin(), moves.end(), TurnsStock) : moves.end();
+        for (const GameMove& move : moves) {
+            if (turn != moves.end() && move == *turn) continue;
+            const bool safe = SafeHome(game_, move, lowestAway);
+            const std::vector<int> counts = safe ? Counts(game_) : std::vector<int>{};
+            bool forced = false;
+            const auto keep = [&] {
+                forced = safe && OnlyOneCardLeft(game_, move, counts);
+                if (forced) children_.fresh.clear();
+                return true;
+            };
+            if (!Try(move, key_, rules_.restore, keep) || forced) return std::move(children_);
+        }
+        if (turn != moves.end()) TurnStock(*turn, moves);
+        return std::move(children_);
+    }
+
+private:
+    // Plays `move` from where the game stands (keyed `here`, `turns_` turns from the
+    // listed position), keeps the position it makes when it is new and `keep` says so,
+    // and steps back. False when the listing must end: a win, or the position not stood
+    // in again.
+    template <typename Keep>
+    bool Try(const GameMove& move, const PositionKey& here, const std::function<bool()>& restore, Keep keep) {
+        const int recordsBefore = game_.History().RecordCount();
+        if (!PlayMove(game_, move)) {
+            if (StepBack(game_, here, recordsBefore, restore)) return true;
+            children_.broken = true;
+            return false;
+        }
+        if (game_.Won()) {
+            for (int k = 0; k < turns_; ++k) children_.win.push_back(StepOf(game_, turn_));
+            children_.win.push_back(StepOf(game_, move));
+            return false;
+        }
+        if (keep()) {
+            const PositionKey childKey = KeyOf(game_);
+            const bool fresh = !rules_.known(childKey) && !game_.CannotBeWon() &&
+                               std::none_of(children_.fresh.begin(), children_.fresh.end(),
+                                            [&childKey](const Child& c) { return c.key == childKey; });
+            if (fresh) children_.fresh.push_back({move, Progress(game_), childKey, turns_, turn_});
+        }
+        if (StepBack(game_, here, recordsBefore, restore)) return true;
+        children_.broken = true;
+        return false;
+    }
+
+    // Turns the stock on from the listed position, listing after each turn the moves
+    // that the turns opened or that reach the talon, until the turns come round to a
+    // position met already or the stock is spent; then stands in the listed position
+    // again. A turn that moves cards outside the talon ends the turning as a child.
+    void TurnStock(const GameMove& turn, const std::vector<GameMove>& movesBefore) {
+        const int recordsBefore = game_.History().RecordCount();
+        const std::vector<int> countsBefore = Counts(game_);
+        const std::function<bool()> restoreTurned = [this] {
+            if (!rules_.restore()) return false;
+            for (int k = 0; k < turns_; ++k)
+                if (!PlayMove(game_, turn_)) return false;
+            return true;
+        };
+        const auto always = [] { return true; };
+        turn_ = turn;
+        std::vector<PositionKey> turned{key_};
+        PositionKey here = key_;
+        for (bool turnsOn = true; turnsOn;) {
+            const int recordsHere = game_.History().RecordCount();
+            PlayMove(game_, turn_);
+            if (!OnlyTalonChanged(game_, countsBefore)) {
+                if (!StepBack(game_, here, recordsHere, restoreTurned)) {
+                    children_.broken = true;
+                    return;
+                }
+                if (!Try(turn_, here, restoreTurned, always)) return;
+                break;
+            }
+            ++turns_;
+            // A game won when its last card comes onto the waste is won by a turn.
+            if (game_.Won()) {
+                children_.win.assign(static_cast<std::size_t>(turns_), StepOf(game_, turn_));
+                return;
+            }
+            here = KeyOf(game_);
+            if (Contains(turned, here)) break;
+            turned.push_back(here);
+            const int talonCards = TalonCards(game_);
+            turnsOn = false;
+            for (const GameMove& move : game_.LegalMovesTouching(InTalon)) {
+                if (TurnsStock(move)) {
+                    turnsOn = true;
+                    continue;
+                }
+                // A click is played to see whether it reaches the talon (Golf's column
+                // cards go to the waste).
+                const auto opened = [&] { return TalonCards(game_) != talonCards || !Contains(movesBefore, move); };
+                if (!Try(move, here, restoreTurned, opened)) return;
+            }
+        }
+        turns_ = 0;
+        if (!StepBack(game_, key_, recordsBefore, rules_.restore)) children_.broken = true;
+    }
+
+    SolitaireGame& game_;
+    const PositionKey& key_;
+    const ChildRules& rules_;
+    Children children_;
+    int turns_ = 0;
+    GameMove turn_;
+};
+
 }  // namespace
 
 bool UndoBackTo(SolitaireGame& game, int recordsBefore) {
@@ -81,38 +230,13 @@ bool StepBack(SolitaireGame& game, const PositionKey& key, int recordsBefore,
 }
 
 Children ListChildren(SolitaireGame& game, const PositionKey& key, const ChildRules& rules) {
-    Children children;
-    std::vector<GameMove> moves = game.LegalMoves();
-    std::stable_partition(moves.begin(), moves.end(), GoesHome);
-    const int lowestAway = game.HomeSafeOnceLowerRanksAre() ? LowestRankAway(game) : -1;
-    for (const GameMove& move : moves) {
-        const int recordsBefore = game.History().RecordCount();
-        const Step step = StepOf(game, move);
-        const bool safe = SafeHome(game, move, lowestAway);
-        const std::vector<int> counts = safe ? Counts(game) : std::vector<int>{};
-        if (!PlayMove(game, move)) {
-            if (StepBack(game, key, recordsBefore, rules.restore)) continue;
-            children.broken = true;
-            return children;
-        }
-        if (game.Won()) {
-            children.win = step;
-            return children;
-        }
-        const PositionKey childKey = KeyOf(game);
-        const bool fresh = !rules.known(childKey) && !game.CannotBeWon() &&
-                           std::none_of(children.fresh.begin(), children.fresh.end(),
-                                        [&childKey](const Child& c) { return c.key == childKey; });
-        const bool forced = safe && OnlyOneCardLeft(game, move, counts);
-        if (forced) children.fresh.clear();
-        if (fresh) children.fresh.push_back({move, Progress(game), childKey});
-        if (!StepBack(game, key, recordsBefore, rules.restore)) {
-            children.broken = true;
-            return children;
-        }
-        if (forced) return children;
-    }
-    return children;
+    return Lister(game, key, rules).Run();
+}
+
+bool PlayChild(SolitaireGame& game, const Child& child) {
+    for (int k = 0; k < child.turns; ++k)
+        if (!PlayMove(game, child.turn)) return false;
+    return PlayMove(game, child.move);
 }
 
 }  // namespace solver

@@ -28,8 +28,9 @@ struct Frame {
     PositionKey key;
     std::vector<Candidate> candidates;
     std::size_t next = 0;
-    // The history's length in the position before the move that led here.
+    // The history's and the line's length in the position before the move that led here.
     int recordsBefore = 0;
+    std::size_t lineBefore = 0;
     std::uint64_t number = 0;
     std::uint64_t lowest = 0;
 };
@@ -79,7 +80,7 @@ public:
         const PositionKey rootKey = KeyOf(game_);
         if (const std::uint64_t* value = shared_.table.Find(rootKey); value && *value == kDead)
             return Exhaust(result);
-        if (!Open(stack, rootKey, 0)) return Counted(result);
+        if (!Open(stack, rootKey, 0, 0)) return Counted(result);
         if (Expand(stack.back())) return Confirmed(game_, root_, line_, Counted(result));
         while (!stack.empty()) {
             if (broken_ || memoryFull_ || bounds_.Reached(static_cast<std::int64_t>(opened_)))
@@ -87,24 +88,27 @@ public:
             Frame& top = stack.back();
             if (top.next == top.candidates.size()) {
                 const int recordsBefore = top.recordsBefore;
+                const std::size_t lineBefore = top.lineBefore;
                 const std::uint64_t lowest = top.lowest;
                 Close(top);
                 stack.pop_back();
                 if (stack.empty()) break;
                 stack.back().lowest = std::min(stack.back().lowest, lowest);
-                line_.pop_back();
+                line_.resize(lineBefore);
                 if (!StepBack(game_, stack.back().key, recordsBefore, rules_.restore)) return Counted(result);
                 continue;
             }
             const Child next = top.candidates[top.next++].child;
             if (Known(next.key, top)) continue;
             const int recordsBefore = game_.History().RecordCount();
+            const std::size_t lineBefore = line_.size();
             // The position on top was checked when the search stepped back to it, and the
             // same move from the same position makes the same child.
-            if (!PlayMove(game_, next.move)) return Counted(result);
+            if (!PlayChild(game_, next)) return Counted(result);
+            for (int k = 0; k < next.turns; ++k) line_.push_back(StepOf(game_, next.turn));
             line_.push_back(StepOf(game_, next.move));
             shared_.NoteProgress(next.progress, line_.front());
-            if (!Open(stack, next.key, recordsBefore)) return Counted(result);
+            if (!Open(stack, next.key, recordsBefore, lineBefore)) return Counted(result);
             if (Expand(stack.back())) return Confirmed(game_, root_, line_, Counted(result));
         }
         return Exhaust(result);
@@ -112,14 +116,14 @@ public:
 
 private:
     // A position met for the first time in this search goes on the line and in the table.
-    bool Open(std::vector<Frame>& stack, PositionKey key, int recordsBefore) {
+    bool Open(std::vector<Frame>& stack, PositionKey key, int recordsBefore, std::size_t lineBefore) {
         const std::uint64_t number = ++opened_;
         if (!shared_.table.Put(key, Met(search_, number))) {
             memoryFull_ = true;
             return false;
         }
         open_.push_back(key);
-        stack.push_back({key, {}, 0, recordsBefore, number, number});
+        stack.push_back({key, {}, 0, recordsBefore, lineBefore, number, number});
         return true;
     }
 
@@ -152,8 +156,8 @@ private:
         rules_.known = [this, &frame](const PositionKey& key) { return Known(key, frame); };
         Children children = ListChildren(game_, frame.key, rules_);
         broken_ = broken_ || children.broken;
-        if (children.win) {
-            line_.push_back(*children.win);
+        if (!children.win.empty()) {
+            line_.insert(line_.end(), children.win.begin(), children.win.end());
             return true;
         }
         for (Child& child : children.fresh) {
