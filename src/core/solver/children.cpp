@@ -189,8 +189,8 @@ private:
                     turnsOn = true;
                     continue;
                 }
-                // A click is played to see whether it reaches the talon (Golf's column
-                // cards go to the waste).
+                // Any other click is listed whatever it touches: it is kept when it
+                // reaches the talon or the turns opened it.
                 const auto opened = [&] { return TalonCards(game_) != talonCards || !Contains(movesBefore, move); };
                 if (!Try(move, here, restoreTurned, opened)) return;
             }
