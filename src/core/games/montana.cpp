@@ -182,11 +182,13 @@ TCardPileView* MontanaGame::GapFor(const TCard& card) const {
             if (Cell(row, kFirstColumn).Pile.IsEmpty()) return &Cell(row, kFirstColumn);
         return nullptr;
     }
+    // Most cells hold a card: the neighbour is read only beside a gap.
     for (int column = 2; column <= kColumns; ++column)
         for (int row = 1; row <= kRows; ++row) {
             TCardPileView& gap = Cell(row, column);
-            const CardRef left = LeftNeighbourCard(gap);
-            if (gap.Pile.IsEmpty() && left && Follows(card, *left)) return &gap;
+            if (!gap.Pile.IsEmpty()) continue;
+            const CardRef& left = Cell(row, column - 1).Pile.Top();
+            if (left && Follows(card, *left)) return &gap;
         }
     return nullptr;
 }
@@ -251,8 +253,9 @@ bool MontanaGame::PickUpAllowed(TCardPileView& source) {
 // --- drop tests ---
 
 bool MontanaGame::Accepts(TCardPileView& target, TCardPileView&, const TCardPile& moving) {
+    if (target.Role != PileRole::Tableau || !target.Pile.IsEmpty()) return false;
     const CardRef& card = moving.Bottom();
-    if (!card || target.Role != PileRole::Tableau || !target.Pile.IsEmpty()) return false;
+    if (!card) return false;
     if (ColumnOf(target) == kFirstColumn) return IsTwo(*card);
     const CardRef left = LeftNeighbourCard(target);
     return left && Follows(*card, *left);
