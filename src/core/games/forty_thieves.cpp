@@ -135,8 +135,8 @@ bool FortyThievesGame::Accepts(TCardPileView& target, TCardPileView& source,
     if (target.Role != PileRole::Tableau) return false;
     const CardRef& top = target.Pile.Top();
     if (!top) return true;
-    if (IsBaseCard(top) || IsBaseCard(card)) return false;
-    return Builds(*card, *top);
+    // The building test first: it is cheap and mostly says no.
+    return Builds(*card, *top) && !IsBaseCard(top) && !IsBaseCard(card);
 }
 
 // The stock takes no drop of its own; where it shows none, a release over it still
