@@ -53,10 +53,16 @@ int PyramidGame::RowOf(int n) {
     return row;
 }
 
-std::vector<int> PyramidGame::CoveringViews(int n) {
-    const int row = RowOf(n);
-    if (row == kRows) return {};
-    return {n + row, n + row + 1};
+// The shape never changes, and the table's free cards are worked out after every
+// move: each card's overlapping views are worked out once.
+const std::vector<int>& PyramidGame::CoveringViews(int n) {
+    static const std::vector<std::vector<int>> covering = [] {
+        std::vector<std::vector<int>> views(kPyramidCards + 1);
+        for (int k = 1; k <= kPyramidCards; ++k)
+            if (const int row = RowOf(k); row != kRows) views[static_cast<std::size_t>(k)] = {k + row, k + row + 1};
+        return views;
+    }();
+    return covering.at(static_cast<std::size_t>(n));
 }
 
 std::vector<int> PyramidGame::CoveredViews(int n) {
@@ -186,7 +192,7 @@ bool PyramidGame::Free(const TCardPileView& view) const {
 // A pyramid card is free once both cards overlapping it are gone.
 void PyramidGame::UpdateAvailability() {
     for (int n = 1; n <= kPyramidCards; ++n) {
-        const std::vector<int> covering = CoveringViews(n);
+        const std::vector<int>& covering = CoveringViews(n);
         PyramidView(n).AllowDrag = std::all_of(covering.begin(), covering.end(), [this](int k) {
             return PyramidView(k).Pile.IsEmpty();
         });

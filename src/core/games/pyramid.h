@@ -37,7 +37,7 @@ class PyramidGame : public SolitaireGame {
     // The pyramid's shape: the row of view n, and the views that overlap it (none in
     // the bottom row) or that it overlaps (none at the apex).
     static int RowOf(int n);
-    static std::vector<int> CoveringViews(int n);
+    static const std::vector<int>& CoveringViews(int n);
     static std::vector<int> CoveredViews(int n);
     std::vector<int> PlayState() const override;
     void SetPlayState(const std::vector<int>& state) override;
